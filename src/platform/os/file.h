@@ -6,7 +6,8 @@
 // Locks are byte-range locks of the open file description: they belong to one
 // File object (not to the process), die with it and with the process, and two
 // File objects of one process exclude each other as two processes do.  Lock
-// offsets may lie far beyond the end of the file.
+// offsets may lie far beyond the end of the file.  A child made by fork()
+// shares the parent's open files and so their locks: it opens its own.
 //
 // Errors throw IoError, which names the file.
 
@@ -48,11 +49,13 @@ public:
     /// Takes a lock on [offset, offset + length).  With wait, blocks until it
     /// is granted; without, returns false at once when another holder
     /// conflicts.  Taking a lock over a range this File already holds changes
-    /// its kind.
+    /// its kind.  The range must be non-empty and end below 2^63, and a
+    /// read-only File takes no exclusive lock (IoError otherwise).
     virtual bool lock(uint64_t offset, uint64_t length, LockKind kind, bool wait) = 0;
     virtual void unlock(uint64_t offset, uint64_t length) = 0;
     /// True when the lock could be taken now; takes nothing.  Ranges this File
-    /// holds itself do not conflict.
+    /// holds itself do not conflict.  On a read-only File it tells whether
+    /// another holds a conflicting lock.
     virtual bool canLock(uint64_t offset, uint64_t length, LockKind kind) = 0;
 
     // Helpers over the virtual calls.
@@ -61,8 +64,8 @@ public:
 };
 
 struct OpenMode {
-    bool create = false;     // create when missing
-    bool truncate = false;   // empty an existing file
+    bool create = false;    // create when missing
+    bool truncate = false;  // empty an existing file
     bool readOnly = false;
 };
 
@@ -89,7 +92,9 @@ public:
 Vfs& realVfs();
 
 /// A file system in memory, for temporary cursors and tests.  Its locks behave
-/// like real ones between File objects.  Thread-safe.
+/// like real ones between File objects.  Thread-safe.  Unlike the real one it
+/// creates a file without its folder having been made first, and holds files
+/// of up to 4 GiB.
 std::unique_ptr<Vfs> makeMemoryVfs();
 
 }  // namespace plat::os

@@ -24,6 +24,7 @@ std::optional<CodePage> codePageFromMark(uint8_t mark);
 std::string decode(std::string_view bytes, CodePage cp);
 
 struct EncodeResult {
+    /// The bytes of the whole text, or of the part before badOffset.
     std::string bytes;
     /// Byte offset into the UTF-8 input of the first character that the code
     /// page cannot hold (or of invalid UTF-8); npos when all was encoded.

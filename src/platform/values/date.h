@@ -19,6 +19,8 @@ public:
     constexpr Date() = default;  // the empty date
     /// nullopt when the day does not exist (31.02.2005, month 13, year 0).
     static std::optional<Date> fromYmd(int year, int month, int day);
+    /// 0 gives the empty date; a day beyond the years 1 to 9999 throws
+    /// std::out_of_range.
     static Date fromJulianDay(int32_t jdn);
     /// "YYYYMMDD" as a table stores it; all blanks or empty give the empty date;
     /// anything else that is not a real day gives nullopt.
@@ -38,7 +40,8 @@ public:
     static bool isLeapYear(int year);
     static int daysInMonth(int year, int month);
 
-    /// The empty date stays empty.
+    /// The empty date stays empty.  Results beyond the years 1 to 9999 throw
+    /// std::out_of_range (also in addMonths).
     Date addDays(int64_t days) const;
     /// Same day `months` later, cut to the month's last day (31.01 + 1 = 28.02).
     Date addMonths(int months) const;

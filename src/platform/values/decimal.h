@@ -17,6 +17,10 @@
 
 namespace plat::values {
 
+/// The mantissa type.  Spelled through __extension__ so that -Wpedantic
+/// builds accept the compiler's 128-bit integer.
+__extension__ typedef __int128 Int128;
+
 class DecimalOverflow : public std::overflow_error {
 public:
     using std::overflow_error::overflow_error;
@@ -31,8 +35,9 @@ public:
     constexpr Decimal() = default;
     Decimal(int v) : mantissa_(v) {}  // NOLINT: numbers convert implicitly
     Decimal(int64_t v) : mantissa_(v) {}  // NOLINT
-    /// mantissa / 10^scale.  Throws DecimalOverflow when scale is out of range.
-    static Decimal fromParts(__int128 mantissa, int scale);
+    /// mantissa / 10^scale.  Throws DecimalOverflow when scale is out of range
+    /// or the mantissa has more than kMaxDigits digits.
+    static Decimal fromParts(Int128 mantissa, int scale);
     /// Parses "-123.450", "+1", ".5", "1e3" and blanks around; empty or blank is
     /// nullopt.  Digits past kMaxScale decimals are refused (nullopt).
     static std::optional<Decimal> parse(std::string_view text);
@@ -40,30 +45,34 @@ public:
     /// infinities throw DecimalOverflow.
     static Decimal fromDouble(double v);
 
-    __int128 mantissa() const { return mantissa_; }
+    Int128 mantissa() const { return mantissa_; }
     int scale() const { return scale_; }
     bool isZero() const { return mantissa_ == 0; }
     bool isNegative() const { return mantissa_ < 0; }
     int sign() const { return mantissa_ < 0 ? -1 : (mantissa_ > 0 ? 1 : 0); }
 
     /// Rounded to `places` decimals (negative: tens, hundreds...), halves away
-    /// from zero.  The result's scale is max(places, 0).
+    /// from zero.  The result's scale is max(places, 0); places beyond
+    /// kMaxScale count as kMaxScale.
     Decimal rounded(int places) const;
     /// Cut (towards zero) to `places` decimals.
     Decimal truncated(int places) const;
     /// Trailing zero decimals removed.
     Decimal normalized() const;
     /// Same value with exactly `places` decimals (rounding half away from zero
-    /// when places is smaller than scale()).
+    /// when places is smaller than scale()).  DecimalOverflow for places
+    /// outside 0..kMaxScale.
     Decimal withScale(int places) const;
 
     Decimal operator-() const;
     Decimal abs() const { return isNegative() ? -*this : *this; }
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
+    /// The product keeps a.scale() + b.scale() decimals, rounded half away from
+    /// zero to kMaxScale when there would be more.
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     /// Quotient rounded half away from zero to `places` decimals.  Division by
-    /// zero throws std::domain_error.
+    /// zero throws std::domain_error; places beyond kMaxScale DecimalOverflow.
     Decimal divided(const Decimal& by, int places = kDivisionScale) const;
     friend Decimal operator/(const Decimal& a, const Decimal& b) { return a.divided(b).normalized(); }
     /// Remainder with the sign of the divisor, as the expression language's %.
@@ -81,7 +90,8 @@ public:
 
     /// "-1234.50": all scale() decimals, "." as point, no blanks.
     std::string toString() const;
-    /// With exactly `places` decimals, rounded half away from zero.
+    /// With exactly `places` decimals (none when negative), rounded half away
+    /// from zero.  DecimalOverflow for places beyond kMaxScale.
     std::string toFixed(int places) const;
     /// Number of digits left of the point (at least 1).
     int integerDigits() const;
@@ -91,7 +101,7 @@ public:
     bool fitsInt64() const;
 
 private:
-    __int128 mantissa_ = 0;
+    Int128 mantissa_ = 0;
     int scale_ = 0;
 };
 
