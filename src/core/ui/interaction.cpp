@@ -1,0 +1,34 @@
+#include "core/ui/interaction.h"
+
+namespace plat::core {
+
+namespace {
+
+class Silent final : public Interaction {
+public:
+    bool alert(const Alert&) override { return false; }
+    void status(const std::string&) override {}
+    void progressStart(int, const std::string&) override {}
+    void progressStep(int, const std::string&) override {}
+    void progressEnd() override {}
+};
+
+Silent silent;
+Interaction* current = &silent;
+
+}  // namespace
+
+Interaction& interaction() { return *current; }
+
+void setInteraction(Interaction* ui) { current = ui ? ui : &silent; }
+
+bool alert(const std::string& text, AlertIcon icon) {
+    Alert a;
+    a.text = text;
+    a.icon = icon;
+    return current->alert(a);
+}
+
+bool alert(const Alert& message) { return current->alert(message); }
+
+}  // namespace plat::core
