@@ -18,9 +18,17 @@ Interaction* current = &silent;
 
 }  // namespace
 
-Interaction& interaction() { return *current; }
+ErrorChoice Interaction::errorBox(const ErrorBox&) {
+    return ErrorChoice::Ignore;
+}
 
-void setInteraction(Interaction* ui) { current = ui ? ui : &silent; }
+Interaction& interaction() {
+    return *current;
+}
+
+void setInteraction(Interaction* ui) {
+    current = ui ? ui : &silent;
+}
 
 bool alert(const std::string& text, AlertIcon icon) {
     Alert a;
@@ -29,6 +37,8 @@ bool alert(const std::string& text, AlertIcon icon) {
     return current->alert(a);
 }
 
-bool alert(const Alert& message) { return current->alert(message); }
+bool alert(const Alert& message) {
+    return current->alert(message);
+}
 
 }  // namespace plat::core

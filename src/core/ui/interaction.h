@@ -23,6 +23,20 @@ struct Alert {
     int timeoutSeconds = 30;
 };
 
+/// The answers of the box that offers to end the program, run the failed
+/// command again or go on.
+enum class ErrorChoice { Abort, Retry, Ignore };
+
+/// The Abort/Retry/Ignore box of an unexpected error: the text, with Retry
+/// as the default button; the time-out answers Ignore.
+struct ErrorBox {
+    std::string text;
+    std::string title = "Ошибка программы";
+    AlertIcon icon = AlertIcon::Exclamation;
+    ErrorChoice defaultChoice = ErrorChoice::Retry;
+    int timeoutSeconds = 15 * 60;
+};
+
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -35,6 +49,9 @@ public:
     virtual void progressStart(int total, const std::string& caption) = 0;
     virtual void progressStep(int step, const std::string& text) = 0;
     virtual void progressEnd() = 0;
+    /// Shows the error box modally.  The default answers as its time-out
+    /// would, without showing anything.
+    virtual ErrorChoice errorBox(const ErrorBox& box);
 };
 
 /// The interaction in use; a silent one (every alert answered No) until one

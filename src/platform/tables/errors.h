@@ -35,10 +35,18 @@ private:
     std::string field_;
 };
 
-/// A lock, exclusive use or a unique key that cannot be had.
+/// A lock, exclusive use or a unique key that cannot be had.  `reason`
+/// tells what another holds (a record, a table or the file: the error
+/// handler lets the command run again) from what no waiting can give.
 class ConflictError : public TableError {
 public:
-    using TableError::TableError;
+    enum class Reason { Held, UniqueKey, SoleUseNeeded };
+    ConflictError(std::string file, const std::string& message, Reason reason = Reason::Held)
+        : TableError(std::move(file), message), reason_(reason) {}
+    Reason reason() const { return reason_; }
+
+private:
+    Reason reason_;
 };
 
 }  // namespace plat::tables

@@ -155,8 +155,19 @@ std::vector<uint32_t> TagTree::allPages() const {
         uint32_t offset = pending.back();
         pending.pop_back();
         if (!seen.insert(offset).second) damaged(store_->name(), "страница в дереве дважды");
-        Node node = load(offset);
-        if (!node.leaf) pending.insert(pending.end(), node.children.begin(), node.children.end());
+        // Only inner pages are decoded: a leaf's keys would need the tag's
+        // padding, which the file does not record and a caller that merely
+        // frees the pages may not know.
+        if (offset % kPageSize != 0 || offset < kHeaderSize ||
+            uint64_t{offset} + kPageSize > store_->size())
+            damaged(store_->name(), "ссылка на страницу");
+        PageBytes bytes;
+        store_->read(offset, bytes);
+        const uint32_t kind = getLE(bytes, 0, 2);
+        if (kind > 3) damaged(store_->name(), "страница");
+        if (kind & 2) continue;
+        Node node = decodePage(bytes, offset, format_, store_->name());
+        pending.insert(pending.end(), node.children.begin(), node.children.end());
     }
     // The free list, as far as it is one of ours.
     std::vector<uint32_t> freed;

@@ -52,7 +52,8 @@ public:
     /// Leftmost or rightmost leaf.
     Node edgeLeaf(bool rightmost) const;
     uint64_t count() const;
-    /// Every page the tag holds: header, tree and free list.
+    /// Every page the tag holds: header, tree and free list.  Leaves are not
+    /// decoded, so the format's padding need not be the tag's own.
     std::vector<uint32_t> allPages() const;
 
     InsertResult insert(std::string_view key, uint32_t recno, bool unique);

@@ -17,9 +17,13 @@ std::string typeOfField(const Field& f) {
     std::string s(1, fieldTypeLetter(f.type()));
     if (f.type() == FieldType::Character || f.type() == FieldType::Numeric ||
         f.type() == FieldType::Float) {
-        s += "(" + std::to_string(f.width());
-        if (f.decimals() > 0) s += "," + std::to_string(f.decimals());
-        s += ")";
+        s += '(';
+        s += std::to_string(f.width());
+        if (f.decimals() > 0) {
+            s += ',';
+            s += std::to_string(f.decimals());
+        }
+        s += ')';
     }
     return s;
 }
@@ -89,7 +93,7 @@ void RecordCodec::render(const Field& f, const values::Value& v, std::string& by
             return;
         case FieldType::Logical:
             wantType(Type::Logical);
-            bytes = v.logical() ? "T" : "F";
+            bytes.assign(1, v.logical() ? 'T' : 'F');
             return;
         case FieldType::Integer: {
             wantType(Type::Number);

@@ -2,6 +2,7 @@
 #include "platform/tables/storage/commit_steps.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/tables/errors.h"
 #include "platform/tables/storage/journal.h"
@@ -33,6 +34,11 @@ struct Written {
     std::vector<std::byte> head;  // the journal's live header, to put back
     bool locked = false;
 };
+
+void admitReaders(Written& w) {
+    letReadersIn(*w.table, w.key);
+    w.locked = false;
+}
 
 void finish(TransactionState& tx, bool committed) {
     for (Participant* p : tx.members) {
@@ -106,6 +112,18 @@ void commit(TransactionState& tx) {
     Participant* leader = tx.leader ? tx.leader : written.front().table;
     auto lead = std::find_if(written.begin(), written.end(),
                              [&](const Written& w) { return w.table == leader; });
+    // Anything else thrown ends the process (a simulated cut): its locks die
+    // with it, but this thread must not go on counting them as held, or its
+    // later locks would only be tried.
+    struct ForgetOnCut {
+        std::vector<Written>& written;
+        int uncaught = std::uncaught_exceptions();
+        ~ForgetOnCut() {
+            if (std::uncaught_exceptions() == uncaught) return;
+            for (Written& w : written)
+                if (w.locked && !w.spilled) locks::forget(locks::heldReads(), w.key);
+        }
+    } forgetOnCut{written};
     bool dataTouched = false, leaderRetired = false;
     try {
         for (Written& w : written) {  // readers out, in order
@@ -164,12 +182,12 @@ void commit(TransactionState& tx) {
             // The journals stay live: the next one to touch the tables undoes it.
         }
         for (Written& w : written)
-            if (w.locked && !w.spilled) letReadersIn(*w.table, w.key);
+            if (w.locked && !w.spilled) admitReaders(w);
         rollBack(tx);
         locks::throwWriteError(e);
     } catch (const ConflictError&) {
         for (Written& w : written)
-            if (w.locked && !w.spilled) letReadersIn(*w.table, w.key);
+            if (w.locked && !w.spilled) admitReaders(w);
         rollBack(tx);
         throw;
     }
@@ -183,7 +201,7 @@ void commit(TransactionState& tx) {
         }
     }
     for (Written& w : written)
-        if (!w.spilled) letReadersIn(*w.table, w.key);
+        if (!w.spilled) admitReaders(w);
     finish(tx, true);
 }
 

@@ -242,12 +242,31 @@ const Pager::Page& Pager::cleanPage(uint64_t number) {
         lru_.splice(lru_.begin(), lru_, hit->second.lru);
         return hit->second.bytes;
     }
-    Page bytes(kPageSize);
-    uint64_t start = number * kPageSize;
-    readFromFile(start,
-                 std::span(bytes).first(std::min<uint64_t>(kPageSize, committedSize_ - start)));
-    cachePage(number, std::move(bytes));
-    return cache_.find(number)->second.bytes;
+    const size_t length =
+        static_cast<size_t>(std::min<uint64_t>(kPageSize, committedSize_ - number * kPageSize));
+    size_t limit = std::max<size_t>(1, options_.cacheBytes / kPageSize);
+    if (cache_.size() < limit) {
+        Page bytes(kPageSize);
+        readFromFile(number * kPageSize, std::span(bytes).first(length));
+        cachePage(number, std::move(bytes));
+        return cache_.find(number)->second.bytes;
+    }
+    // A full cache: the least recently used page, its node and its bytes
+    // serve the new one, so that a miss allocates nothing.
+    auto node = cache_.extract(lru_.back());
+    Page& bytes = node.mapped().bytes;
+    try {
+        readFromFile(number * kPageSize, std::span(bytes).first(length));
+    } catch (...) {
+        lru_.pop_back();
+        throw;
+    }
+    std::memset(bytes.data() + length, 0, kPageSize - length);
+    lru_.splice(lru_.begin(), lru_, std::prev(lru_.end()));
+    lru_.front() = number;
+    node.key() = number;
+    node.mapped().lru = lru_.begin();
+    return cache_.insert(std::move(node)).position->second.bytes;
 }
 
 void Pager::readFromFile(uint64_t offset, std::span<std::byte> out) {

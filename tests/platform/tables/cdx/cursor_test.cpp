@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "memory_store.h"
 
 namespace plat::tables::cdx {
@@ -20,7 +22,8 @@ protected:
         for (const char* n : {"Иванов", "Иваненко", "Петров", "Петров", "Сидоров", "Абрамов"})
             entries.push_back({textKey(n, 16), ++r});
         for (int i = 0; i < 400; ++i)
-            entries.push_back({textKey("Z" + std::to_string(1000 + i), 16), ++r});
+            entries.push_back(
+                {textKey(std::string("Z").append(std::to_string(1000 + i)), 16), ++r});
         tag_.emplace(index_.addTag({.name = "FIO", .key = "fio", .keyLength = 16},
                                    KeyPadding::Blank, entries));
     }
@@ -79,6 +82,33 @@ TEST_F(CdxCursor, BackwardSeekFindsTheLastKeyAtOrBelow) {
     ASSERT_TRUE(c.seekLast("Я"));
     EXPECT_EQ(c.entry().recno, 5u);
     EXPECT_FALSE(c.seekLast("A"));  // below every key (latin A sorts before Z)
+}
+
+// Equal full-length keys over many leaves, with records added after the
+// build: the backward seek stands on the last of them, the one a forward walk
+// meets last, whichever leaf and inner page it lies in.
+TEST(CdxCursorOverLeaves, BackwardSeekOfAFullKeyStandsOnItsLastRecord) {
+    MemoryStore store;
+    auto index = CompoundIndex::create(store);
+    auto value = [](uint32_t recno, uint32_t run) {
+        return numberKey(static_cast<double>(recno * 7919 % 3000 / run));
+    };
+    for (uint32_t run : {1u, 40u, 700u}) {
+        Tag tag = index.addTag(
+            {.name = std::string("N").append(std::to_string(run)), .key = "n", .keyLength = 8},
+            KeyPadding::Zero, {});
+        for (uint32_t r = 1; r <= 3000; ++r) tag.insert(value(r, run), r);
+        std::map<std::string, uint32_t> lastOf;  // key -> its last record
+        TagCursor walker(tag);
+        for (bool ok = walker.first(); ok; ok = walker.next())
+            lastOf[walker.entry().key] = walker.entry().recno;
+        TagCursor c(tag);
+        for (const auto& [key, recno] : lastOf) {
+            ASSERT_TRUE(c.seekLast(key)) << run;
+            ASSERT_EQ(c.entry().recno, recno) << run;
+        }
+        EXPECT_FALSE(c.seekLast(numberKey(-1)));
+    }
 }
 
 TEST_F(CdxCursor, WalksOverLeavesBothWays) {

@@ -21,7 +21,7 @@ std::vector<std::byte> sampleFile() {
     auto index = CompoundIndex::create(store);
     std::vector<Entry> names, numbers;
     for (uint32_t r = 1; r <= 300; ++r) {
-        names.push_back({textKey("NAME" + std::to_string(r % 97), 12), r});
+        names.push_back({textKey(std::string("NAME").append(std::to_string(r % 97)), 12), r});
         numbers.push_back({numberKey(r * 1.5), r});
     }
     index.addTag({.name = "NAME", .key = "name", .keyLength = 12}, KeyPadding::Blank, names);
@@ -179,7 +179,8 @@ TEST(CdxDamage, ARebuildOverABadFreeListWritesNothing) {
     auto index = CompoundIndex::create(store);
     std::vector<Entry> few, many;
     for (uint32_t r = 1; r <= 5000; ++r) {
-        (r <= 100 ? few : many).push_back({textKey("K" + std::to_string(r), 12), r});
+        (r <= 100 ? few : many)
+            .push_back({textKey(std::string("K").append(std::to_string(r)), 12), r});
         if (r <= 100) many.push_back(few.back());
     }
     index.addTag({.name = "A", .key = "a", .keyLength = 12}, KeyPadding::Blank, few);

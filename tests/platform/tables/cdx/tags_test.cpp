@@ -16,8 +16,8 @@ using testing::MemoryStore;
 std::vector<Entry> names(int n, int length = 20) {
     std::vector<Entry> out;
     for (int i = 1; i <= n; ++i)
-        out.push_back(
-            {textKey("NAME" + std::to_string(i * 7919 % 1000), length), static_cast<uint32_t>(i)});
+        out.push_back({textKey(std::string("NAME").append(std::to_string(i * 7919 % 1000)), length),
+                       static_cast<uint32_t>(i)});
     return out;
 }
 
@@ -116,13 +116,48 @@ TEST(CdxTags, DeletedTagsGiveTheirPagesBack) {
 
     // Pages that a tag's removals free serve its next inserts.
     Tag keep = index.tag("KEEP", KeyPadding::Blank);
-    auto key = [](uint32_t r) { return textKey("X" + std::to_string(r * 7919 % 10007), 20); };
+    auto key = [](uint32_t r) {
+        return textKey(std::string("X").append(std::to_string(r * 7919 % 10007)), 20);
+    };
     for (uint32_t r = 301; r <= 1300; ++r) keep.insert(key(r), r);
     const size_t grown = store.bytes().size();
     for (uint32_t r = 301; r <= 1300; ++r) ASSERT_TRUE(keep.remove(key(r), r));
     for (uint32_t r = 301; r <= 1300; ++r) keep.insert(key(r), r);
     EXPECT_EQ(store.bytes().size(), grown);
     EXPECT_EQ(keep.count(), 1300u);
+}
+
+// Freeing a tag's pages must not depend on knowing its padding: number keys
+// read back with blanks for zeros look out of order.
+TEST(CdxTags, TagsOfEitherPaddingAreDeletedAndReplaced) {
+    std::vector<Entry> numbers;
+    for (uint32_t r = 1; r <= 300; ++r) numbers.push_back({numberKey(r * 7.0), r});
+    auto build = [&](MemoryStore& store) {
+        auto index = CompoundIndex::create(store);
+        index.addTag({.name = "KOD", .key = "kod", .keyLength = 8}, KeyPadding::Zero, numbers);
+        index.addTag({.name = "NAME", .key = "name", .keyLength = 20}, KeyPadding::Blank,
+                     names(300));
+        return index;
+    };
+    {
+        MemoryStore store;
+        auto index = build(store);
+        EXPECT_TRUE(index.deleteTag("KOD"));
+        EXPECT_EQ(walk(index.tag("NAME", KeyPadding::Blank)).size(), 300u);
+        EXPECT_TRUE(index.deleteTag("NAME"));
+        EXPECT_TRUE(index.tags().empty());
+    }
+    {
+        MemoryStore store;
+        auto index = build(store);
+        const size_t size = store.bytes().size();
+        Tag kod =
+            index.addTag({.name = "KOD", .key = "kod", .keyLength = 8}, KeyPadding::Zero, numbers);
+        EXPECT_EQ(walk(kod), walk(index.tag("KOD", KeyPadding::Zero)));
+        EXPECT_EQ(kod.count(), 300u);
+        EXPECT_EQ(store.bytes().size(), size);  // rebuilt on its own pages
+        EXPECT_EQ(walk(index.tag("NAME", KeyPadding::Blank)).size(), 300u);
+    }
 }
 
 TEST(CdxTags, AFreeListOfAnotherKindIsLeftAlone) {
@@ -140,7 +175,8 @@ TEST(CdxTags, AFreeListOfAnotherKindIsLeftAlone) {
     const size_t size = store.bytes().size();
     Tag tag =
         index.addTag({.name = "NEW", .key = "n", .keyLength = 20}, KeyPadding::Blank, names(300));
-    for (uint32_t r = 301; r <= 600; ++r) tag.insert(textKey("Y" + std::to_string(r), 20), r);
+    for (uint32_t r = 301; r <= 600; ++r)
+        tag.insert(textKey(std::string("Y").append(std::to_string(r)), 20), r);
     EXPECT_GT(store.bytes().size(), size);
     EXPECT_TRUE(std::equal(page.begin(), page.end(), store.bytes().begin() + head));
     EXPECT_EQ(tag.count(), 600u);

@@ -57,7 +57,8 @@ class CdxRandomRun : public ::testing::TestWithParam<Shape> {};
 // Keys of a few shapes: shared prefixes, trailing padding, all padding.
 std::string randomKey(std::mt19937& rng, const Shape& s) {
     int v = static_cast<int>(rng() % static_cast<unsigned>(s.keys));
-    std::string key = "K" + std::to_string(v % 7) + std::string(v % 5, 'Z') + std::to_string(v);
+    std::string key = std::string("K").append(std::to_string(v % 7)) + std::string(v % 5, 'Z') +
+                      std::to_string(v);
     if (v % 11 == 0) key.clear();
     std::string out = key.substr(0, static_cast<size_t>(s.keyLength));
     out.resize(static_cast<size_t>(s.keyLength), static_cast<char>(s.padding));
@@ -118,7 +119,7 @@ TEST(CdxTree, BulkBuildEqualsInsertsAndOrdersEqualKeysByRecord) {
     Model model;
     std::mt19937 rng(7);
     for (uint32_t r = 8000; r >= 1; --r) {
-        std::string key = textKey("N" + std::to_string(rng() % 700), 12);
+        std::string key = textKey(std::string("N").append(std::to_string(rng() % 700)), 12);
         entries.push_back({key, r});
         model.insert({key, r});
     }

@@ -25,7 +25,11 @@ std::string bytesOf(const std::vector<std::byte>& rec, const Field& f) {
     return {reinterpret_cast<const char*>(rec.data() + f.offset), static_cast<size_t>(f.width())};
 }
 
+// The cases' structs have constructors: built as aggregates in a table,
+// they make GCC 12 at -O3 warn of strings it thinks uninitialized.
 struct Stored {
+    Stored(FieldDef d, Value i, std::string b, Value o)
+        : def(std::move(d)), in(std::move(i)), bytes(std::move(b)), out(std::move(o)) {}
     FieldDef def;
     Value in;
     std::string bytes;  // as stored in the field
@@ -33,7 +37,7 @@ struct Stored {
 };
 
 TEST(DbfRecordCodec, StoresEveryTypeAsTheFormatSays) {
-    const std::vector<Stored> cases = {
+    const Stored cases[] = {
         {{"T", FieldType::Character, 5}, "Абв", "\xC0\xE1\xE2  ", "Абв  "},
         {{"T", FieldType::Character, 2}, "ab   ", "ab", "ab"},
         {{"T", FieldType::Character, 3}, "", "   ", "   "},
@@ -86,13 +90,15 @@ TEST(DbfRecordCodec, StoresEveryTypeAsTheFormatSays) {
 }
 
 struct Foreign {
+    Foreign(FieldDef d, std::string b, Value o)
+        : def(std::move(d)), bytes(std::move(b)), out(std::move(o)) {}
     FieldDef def;
     std::string bytes;
     Value out;
 };
 
 TEST(DbfRecordCodec, ReadsWhatOtherProgramsStore) {
-    const std::vector<Foreign> cases = {
+    const Foreign cases[] = {
         {{"N", FieldType::Numeric, 6, 2}, "      ", 0},
         {{"N", FieldType::Numeric, 6, 2}, "  1.5 ", dec("1.5")},
         {{"N", FieldType::Numeric, 6, 0}, std::string("12\0\0\0\0", 6), 12},
@@ -114,7 +120,7 @@ TEST(DbfRecordCodec, ReadsWhatOtherProgramsStore) {
 }
 
 TEST(DbfRecordCodec, GarbledFieldBytesNameTheFileAndField) {
-    const std::vector<Foreign> cases = {
+    const Foreign cases[] = {
         {{"SUMMA", FieldType::Numeric, 6, 2}, "12a.00", {}},
         {{"SUMMA", FieldType::Numeric, 6, 2}, "******", {}},
         {{"SUMMA", FieldType::Numeric, 6, 2}, "   -  ", {}},
@@ -138,6 +144,7 @@ TEST(DbfRecordCodec, GarbledFieldBytesNameTheFileAndField) {
 }
 
 struct Refused {
+    Refused(FieldDef d, CodePage c, Value v) : def(std::move(d)), cp(c), value(std::move(v)) {}
     FieldDef def;
     CodePage cp;
     Value value;
@@ -146,7 +153,7 @@ struct Refused {
 TEST(DbfRecordCodec, RefusesWhatDoesNotFitByFieldNameAndKeepsTheRecord) {
     const CodePage win = CodePage::Windows1251;
     const CodePage dos = CodePage::Cp866;
-    const std::vector<Refused> cases = {
+    const Refused cases[] = {
         {{"NAME", FieldType::Character, 3}, win, "abcd"},
         {{"NAME", FieldType::Character, 3}, win, "Абвг"},
         {{"NAME", FieldType::Character, 10}, win, "Улыбка ☺"},

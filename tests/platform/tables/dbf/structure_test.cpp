@@ -42,7 +42,8 @@ TEST(DbfStructure, LaysOutFieldsNullFlagsAndHeader) {
 TEST(DbfStructure, NullFlagsGrowByteByByte) {
     std::vector<FieldDef> defs;
     for (int i = 0; i < 9; ++i) {
-        defs.push_back({"F" + std::to_string(i), FieldType::Integer, 0, 0, true});
+        defs.push_back(
+            {std::string("F").append(std::to_string(i)), FieldType::Integer, 0, 0, true});
     }
     const TableStructure s = TableStructure::make(defs, {});
     EXPECT_EQ(s.nullFlagsWidth(), 2);
@@ -57,7 +58,8 @@ struct Refusal {
 
 TEST(DbfStructure, RefusesBadDefinitionsByFieldName) {
     std::vector<FieldDef> many;
-    for (int i = 0; i <= 255; ++i) many.push_back({"F" + std::to_string(i), FieldType::Logical});
+    for (int i = 0; i <= 255; ++i)
+        many.push_back({std::string("F").append(std::to_string(i)), FieldType::Logical});
     const std::vector<Refusal> cases = {
         {{{"1ABC", FieldType::Character, 5}}, "1ABC"},
         {{{"ELEVENCHARS", FieldType::Character, 5}}, "ELEVENCHARS"},

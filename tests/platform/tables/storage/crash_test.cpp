@@ -10,6 +10,7 @@
 
 #include "platform/os/fault_vfs.h"
 #include "platform/tables/errors.h"
+#include "platform/tables/storage/table_locks.h"
 #include "test_table.h"
 
 namespace plat::tables {
@@ -219,6 +220,10 @@ TEST_P(CrashTest, EveryCutLeavesTheOldOrTheNewState) {
         fault.atEvent = n;
         std::string where = describe(fault);
         auto run = cutCommit(fault, watch);
+        // The cut process's tables are gone, and so must be what this thread
+        // noted of their locks: it decides whether a later lock is waited for.
+        EXPECT_TRUE(locks::heldReads().empty()) << where;
+        EXPECT_TRUE(locks::heldWrites().empty()) << where;
         if (!run->struck) {
             EXPECT_EQ(run->outcome, Outcome::Committed) << where;
             EXPECT_STATE(snapshot(*run->disk), s.after) << where;

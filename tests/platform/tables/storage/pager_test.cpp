@@ -146,6 +146,21 @@ TEST_F(PagerTest, LongScansDoNotFillTheCache) {
     EXPECT_LE(p->cachedBytes(), size_t{64} << 10);
 }
 
+TEST_F(PagerTest, AFullCacheReusesItsPagesWithoutLeakingTheirBytes) {
+    // One page of cache: every read of another page takes over the last one.
+    // The short last page must read as zeros past the end when the file
+    // grows, not as the bytes of the page it replaced.
+    auto initial = pattern(2 * kPageSize + 100, 3);
+    vfs->open("/t/a.dbf", {.create = true})->write(0, initial);
+    auto p = open({.cacheBytes = kPageSize});
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(readAll(*p), initial);
+    EXPECT_EQ(p->cachedBytes(), kPageSize);
+    p->resize(3 * kPageSize);
+    auto expected = initial;
+    expected.resize(3 * kPageSize);
+    EXPECT_EQ(readAll(*p), expected);
+}
+
 TEST_F(PagerTest, AppendsBeyondTheBudgetGoToTheFileAndVanishOnRollback) {
     auto initial = pattern(kPageSize, 5);
     vfs->open("/t/a.dbf", {.create = true})->write(0, initial);

@@ -1,0 +1,144 @@
+#include "core/app/start_gates.h"
+
+#include <vector>
+
+#include "core/app/application.h"
+#include "core/errors/crash_log.h"
+#include "core/ui/interaction.h"
+#include "core/upkeep/dictionary_update.h"
+#include "core/upkeep/done_list.h"
+#include "core/upkeep/file_checks.h"
+#include "core/upkeep/search_path.h"
+#include "core/upkeep/upkeep_context.h"
+#include "platform/os/paths.h"
+#include "platform/tables/errors.h"
+#include "platform/tables/table.h"
+#include "platform/values/codepage.h"
+
+namespace plat::core {
+
+namespace {
+
+std::string trimmed(const values::Value& v) {
+    if (!v.isText()) return {};
+    const std::string& t = v.text();
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
+/// A profile of the list: its name and its folder list.
+struct Profile {
+    std::string name;
+    std::string folders;
+};
+
+std::vector<Profile> profiles(aplication& app) {
+    std::vector<Profile> result;
+    const std::optional<std::string> path = app.session().findFile("setuplst");
+    if (!path) return result;
+    tables::DataSession own(app.vfs());
+    tables::Table& list = own.open(*path, {.alias = "setuplst", .readOnly = true});
+    for (list.goTop(); !list.eof(); list.skip())
+        result.push_back({trimmed(list.value("setupname")), trimmed(list.value("pathstr"))});
+    return result;
+}
+
+void enterProfile(aplication& app, const Profile& profile) {
+    if (!profile.folders.empty())
+        app.session().setSearchPath(
+            trimmed(values::Value(Trans_path(app.upkeepContext(), profile.folders))));
+}
+
+/// The tables of an upgrade are opened exclusively; this sets them back.
+struct UpgradeScope {
+    tables::DataSession& s;
+    explicit UpgradeScope(tables::DataSession& session) : s(session) { createDoneList(s); }
+    ~UpgradeScope() {
+        dropDoneList(s);
+        s.settings().exclusiveByDefault = false;
+    }
+    UpgradeScope(const UpgradeScope&) = delete;
+    UpgradeScope& operator=(const UpgradeScope&) = delete;
+};
+
+bool openRegistry(tables::DataSession& s, bool exclusive) {
+    std::string path = "reset";
+    if (tables::Table* open = s.find("reset")) {
+        path = open->path();
+        s.close(*open);
+    }
+    try {
+        s.open(path, {.alias = "reset", .exclusive = exclusive});
+        return true;
+    } catch (const tables::ConflictError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool start_prog(aplication& app) {
+    return TestAdminLock(app) && OpenProfile(app) && Test_Version(app) && Test_Exit(app) &&
+           FileFind(app.upkeepContext());
+}
+
+bool Test_Exit(aplication& app) {
+    tables::DataSession& s = app.session();
+    if (!openRegistry(s, false)) {
+        alert("Программа запущена в сервисном режиме на другом компьютере !!!");
+        return false;
+    }
+    tables::Table& reset = s.table("reset");
+    bool dead = false;
+    for (reset.goTop(); !reset.eof() && !dead; reset.skip()) dead = reset.lockRecord(reset.recno());
+    if (!dead) return true;
+    if (!reset.lockFile()) return true;  // others run: the recovery waits for a lone start
+    if (!openRegistry(s, true)) {
+        openRegistry(s, false);
+        return true;
+    }
+    restore_index(app, os::joinPath(app.programFolder(), kCrashLog),
+                  os::joinPath(app.programFolder(), kCrashHistory));
+    s.close("reset");
+    return false;
+}
+
+bool restore_index(aplication& app, const std::string& runtimeLog, const std::string& ownLog) {
+    tables::DataSession& s = app.session();
+    const std::vector<Profile> list = profiles(app);
+    bool failed = false;
+    {
+        UpgradeScope scope(s);
+        tables::Table& reset = s.table("reset");
+        for (reset.goTop(); !reset.eof(); reset.skip()) {
+            const std::string name = values::toUpper(trimmed(reset.value("pathstr")));
+            const Profile* profile = nullptr;
+            for (const Profile& p : list)
+                if (values::toUpper(p.name) == name) profile = &p;
+            bool rebuilt = true;
+            if (profile) {
+                enterProfile(app, *profile);
+                rebuilt = cd_remake(app.upkeepContext(), false, profile->name);
+            }
+            if (rebuilt)
+                reset.markDeleted();
+            else
+                failed = true;
+        }
+    }
+    os::Vfs& vfs = app.vfs();
+    if (vfs.exists(runtimeLog)) {
+        auto from = vfs.open(runtimeLog, {.readOnly = true});
+        std::string text(from->size(), '\0');
+        from->readExact(0, std::as_writable_bytes(std::span(text.data(), text.size())));
+        auto to = vfs.open(ownLog, {.create = true});
+        to->write(to->size(), text);
+        to->sync();
+        from.reset();
+        vfs.remove(runtimeLog);
+    }
+    return !failed;
+}
+
+}  // namespace plat::core

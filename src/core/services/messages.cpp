@@ -1,0 +1,111 @@
+#include "core/services/messages.h"
+
+#include <array>
+#include <optional>
+
+#include "core/services/data_utilities.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
+#include "platform/tables/data_session.h"
+#include "platform/tables/errors.h"
+#include "platform/tables/table.h"
+#include "platform/values/codepage.h"
+
+namespace plat::core {
+
+namespace {
+
+using values::Value;
+namespace dbf = tables::dbf;
+
+constexpr int kUserWidth = 40;
+
+std::string trimmed(const Value& v) {
+    if (!v.isText()) return {};
+    const std::string& t = v.text();
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
+std::string userKey(std::string_view user) {
+    return values::toUpper(fitText(user, kUserWidth));
+}
+
+std::string userOf(const std::string& compInfo) {
+    const size_t hash = compInfo.find('#');
+    return hash == std::string::npos ? std::string() : compInfo.substr(hash + 1);
+}
+
+std::optional<std::string> queuePath(tables::DataSession& session) {
+    const std::optional<std::string> registry = session.findFile("reset");
+    if (!registry) return std::nullopt;
+    return os::joinPath(os::parentOf(*registry), "messages.dbf");
+}
+
+tables::Table& openQueue(tables::DataSession& own, const std::string& path) {
+    if (own.vfs().exists(path)) return own.open(path, {.exclusive = false});
+    tables::CreateOptions options;
+    options.fields = {{.name = "TO_USER", .type = dbf::FieldType::Character, .width = kUserWidth},
+                      {.name = "FROM_COMP", .type = dbf::FieldType::Character, .width = 60},
+                      {.name = "SENT", .type = dbf::FieldType::DateTime, .width = 8},
+                      {.name = "TEXT", .type = dbf::FieldType::Memo, .width = 4}};
+    options.open.exclusive = false;
+    try {
+        return own.create(path, options);
+    } catch (const tables::TableError&) {
+        // Another copy created it a moment ago.
+        if (own.vfs().exists(path)) return own.open(path, {.exclusive = false});
+        throw;
+    }
+}
+
+}  // namespace
+
+int Send_Message(tables::DataSession& session, const std::string& text, const std::string& user,
+                 const std::string& from) {
+    const std::optional<std::string> registry = session.findFile("reset");
+    if (!registry) return 2;
+    tables::DataSession own(session.vfs());
+    tables::Table& reset = own.open(*registry, {.alias = "reset", .readOnly = true});
+    bool running = false;
+    const std::string wanted = userKey(user);
+    for (reset.goTop(); !reset.eof() && !running; reset.skip())
+        running = userKey(trimmed(reset.value("comp_info")).empty()
+                              ? std::string()
+                              : userOf(trimmed(reset.value("comp_info")))) == wanted &&
+                  !reset.canLockRecord(reset.recno());
+    if (!running || wanted.empty()) return 1;
+    tables::Table& queue = openQueue(own, *queuePath(session));
+    queue.append(std::array{tables::Assignment{"to_user", Value(fitText(user, kUserWidth))},
+                            tables::Assignment{"from_comp", Value(fitText(from, 60))},
+                            tables::Assignment{"sent", Value(os::clock().now())},
+                            tables::Assignment{"text", Value(text)}});
+    return 0;
+}
+
+std::vector<Message> receiveMessages(tables::DataSession& session, const std::string& user) {
+    std::vector<Message> messages;
+    const std::optional<std::string> path = queuePath(session);
+    if (!path || !session.vfs().exists(*path)) return messages;
+    tables::DataSession own(session.vfs());
+    tables::Table& queue = own.open(*path, {.exclusive = false});
+    const std::string wanted = userKey(user);
+    for (queue.goTop(); !queue.eof(); queue.skip()) {
+        if (userKey(trimmed(queue.value("to_user"))) != wanted) continue;
+        const uint32_t recno = queue.recno();
+        if (!queue.lockRecord(recno)) continue;  // another copy of this user shows it
+        queue.go(recno);
+        if (!queue.isDeleted()) {
+            const Value& sent = queue.value("sent");
+            messages.push_back({trimmed(queue.value("from_comp")),
+                                sent.isDateTime() ? sent.dateTime() : values::DateTime(),
+                                queue.value("text").isText() ? queue.value("text").text() : ""});
+            queue.markDeleted();
+        }
+        queue.unlockRecord(recno);
+    }
+    return messages;
+}
+
+}  // namespace plat::core

@@ -1,0 +1,23 @@
+#include "core/dictionary/password_checksum.h"
+
+#include <gtest/gtest.h>
+
+namespace plat::core {
+namespace {
+
+TEST(PasswordChecksum, IsTheSixteenBitCheckOfTheTrimmedText) {
+    EXPECT_EQ(passwordChecksum("123456789"), "47933");  // the check value of this CRC
+    EXPECT_EQ(passwordChecksum("  123456789 "), "47933");
+    EXPECT_EQ(passwordChecksum(""), "0");
+    // Letters count as their Windows-1251 bytes, so case matters.
+    EXPECT_NE(passwordChecksum("пароль"), passwordChecksum("ПАРОЛЬ"));
+}
+
+TEST(PasswordChecksum, RowCheckJoinsRightsWithoutClosingCommaNameAndPaddedId) {
+    EXPECT_EQ(userRowChecksum(",0,401,616,", " admin ", 7),
+              passwordChecksum(",0,401,616admin0007"));
+    EXPECT_EQ(userRowChecksum(",0,", "admin", 12345), passwordChecksum(",0admin12345"));
+}
+
+}  // namespace
+}  // namespace plat::core
