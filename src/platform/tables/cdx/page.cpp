@@ -150,8 +150,10 @@ Node decodePage(std::span<const std::byte> page, uint32_t offset, const KeyForma
         std::memcpy(key.data() + dup, page.data() + end, stored);
         // Entries rise strictly; a page that says otherwise is garbage, and
         // walks rely on it to notice a neighbour link that leads back.
+        // The first `dup` bytes are the previous key's own: only the rest
+        // needs comparing.
         if (i > 0) {
-            int c = key.compare(prev);
+            int c = std::memcmp(key.data() + dup, prev.data() + dup, length - dup);
             if (c < 0 || (c == 0 && recno <= node.entries.back().recno)) damaged(fileName, offset);
         }
         node.entries.push_back({std::move(key), recno});
