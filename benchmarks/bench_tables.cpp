@@ -43,9 +43,9 @@ struct Row {
     std::string purpose;   // naz_pl (210)
 };
 
-const char* kWords[] = {"ООО", "Иванов", "Петров", "Сидоров", "Ромашка", "Торг",  "Снаб",
-                        "Сервис", "Банк", "Сбер", "Альфа",  "Север",   "Юг",    "Восток",
-                        "ИВАН",  "Строй", "Маркет", "Лес",  "Ёлка",    "Поставка"};
+const char* kWords[] = {"ООО",    "Иванов", "Петров", "Сидоров", "Ромашка", "Торг",    "Снаб",
+                        "Сервис", "Банк",   "Сбер",   "Альфа",   "Север",   "Юг",      "Восток",
+                        "ИВАН",   "Строй",  "Маркет", "Лес",     "Ёлка",    "Поставка"};
 
 std::string words(std::mt19937& rng, size_t maxChars) {
     std::string s;
@@ -105,11 +105,14 @@ const int kCodeWidths[6] = {12, 9, 20, 12, 9, 20};
 std::vector<tables::dbf::FieldDef> orderFields() {
     using tables::dbf::FieldType;
     std::vector<tables::dbf::FieldDef> f = {
-        {"KOD", FieldType::Numeric, 10, 0},  {"NOMD", FieldType::Character, 10, 0},
-        {"DATD", FieldType::Date, 8, 0},     {"SUMMA", FieldType::Numeric, 18, 2},
+        {"KOD", FieldType::Numeric, 10, 0},
+        {"NOMD", FieldType::Character, 10, 0},
+        {"DATD", FieldType::Date, 8, 0},
+        {"SUMMA", FieldType::Numeric, 18, 2},
     };
     for (auto* n : kNameCols) f.push_back({n, FieldType::Character, 160, 0});
-    for (int i = 0; i < 6; ++i) f.push_back({kCodeCols[i], FieldType::Character, kCodeWidths[i], 0});
+    for (int i = 0; i < 6; ++i)
+        f.push_back({kCodeCols[i], FieldType::Character, kCodeWidths[i], 0});
     f.push_back({"NAZ_PL", FieldType::Character, 210, 0});
     f.push_back({"KBK", FieldType::Character, 20, 0});
     f.push_back({"OKATO", FieldType::Character, 11, 0});
@@ -128,12 +131,9 @@ std::vector<tables::TagSpec> orderTags() {
 }
 
 std::vector<tables::Assignment> assignments(const Row& r) {
-    std::vector<tables::Assignment> a = {{"kod", Value(r.kod)},
-                                         {"nomd", Value(r.nomd)},
-                                         {"datd", Value(r.datd)},
-                                         {"summa", Value(r.summa)},
-                                         {"naz_pl", Value(r.purpose)},
-                                         {"status", Value("01")},
+    std::vector<tables::Assignment> a = {{"kod", Value(r.kod)},        {"nomd", Value(r.nomd)},
+                                         {"datd", Value(r.datd)},      {"summa", Value(r.summa)},
+                                         {"naz_pl", Value(r.purpose)}, {"status", Value("01")},
                                          {"vid", Value("электронно")}};
     for (int i = 0; i < 4; ++i) a.push_back({kNameCols[i], Value(r.names[i])});
     for (int i = 0; i < 6; ++i) a.push_back({kCodeCols[i], Value(r.codes[i])});
@@ -258,8 +258,9 @@ struct Lite {
         for (auto* c : kCodeCols) cols += std::string(", ") + c + " TEXT";
         cols += ", naz_pl TEXT, kbk TEXT, okato TEXT, status TEXT, vid TEXT, code TEXT, rez TEXT";
         exec("CREATE TABLE plat_por(" + cols + ")");
-        exec("CREATE TABLE lg.log(event_date TEXT, event_time TEXT, event INTEGER, user TEXT, "
-             "info TEXT)");
+        exec(
+            "CREATE TABLE lg.log(event_date TEXT, event_time TEXT, event INTEGER, user TEXT, "
+            "info TEXT)");
         exec("CREATE INDEX lg.log_date ON log(event_date)");
         std::string q = "INSERT INTO plat_por(kod,nomd,datd,summa,naz_pl,status,vid";
         for (auto* n : kNameCols) q += std::string(",") + n;
@@ -290,8 +291,9 @@ struct Lite {
         sqlite3_reset(s);
     }
     void buildTags() {
-        exec("DROP INDEX IF EXISTS i_kod; DROP INDEX IF EXISTS i_datd; DROP INDEX IF EXISTS "
-             "i_nomd; DROP INDEX IF EXISTS i_name");
+        exec(
+            "DROP INDEX IF EXISTS i_kod; DROP INDEX IF EXISTS i_datd; DROP INDEX IF EXISTS "
+            "i_nomd; DROP INDEX IF EXISTS i_name");
         exec("BEGIN");
         exec("CREATE INDEX i_kod ON plat_por(kod)");
         exec("CREATE INDEX i_datd ON plat_por(datd)");
@@ -325,8 +327,9 @@ struct Lite {
         bindText(insertLog, 2, "12:00:00");
         sqlite3_bind_int(insertLog, 3, 11);
         bindText(insertLog, 4, "admin");
-        bindText(insertLog, 5, "Платежное поручение N " + r.nomd + " от " + r.datd.toString() +
-                                   " на сумму " + r.summa.toString());
+        bindText(insertLog, 5,
+                 "Платежное поручение N " + r.nomd + " от " + r.datd.toString() + " на сумму " +
+                     r.summa.toString());
         if (sqlite3_step(insertLog) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
         sqlite3_reset(insertLog);
         exec("COMMIT");
@@ -374,8 +377,8 @@ double ourPeakMemory(const std::string& dir) {
 
 int main() {
     try {
-        std::string root = (fs::temp_directory_path() / ("plat_bench_" + std::to_string(getpid())))
-                               .string();
+        std::string root =
+            (fs::temp_directory_path() / ("plat_bench_" + std::to_string(getpid()))).string();
         fs::create_directories(root + "/ours");
         fs::create_directories(root + "/lite");
         fs::create_directories(root + "/memory");

@@ -64,8 +64,9 @@ int report(const std::vector<Figure>& figures) {
         bool ok = f.passed();
         if (!ok) rc = 1;
         if (f.absolute) {
-            std::printf("%-34s %12s %12s %7s %7s %s\n", f.name.c_str(), human(f.ours, f.unit).c_str(),
-                        "-", "-", human(f.limit, f.unit).c_str(), ok ? "ok" : "MISSED");
+            std::printf("%-34s %12s %12s %7s %7s %s\n", f.name.c_str(),
+                        human(f.ours, f.unit).c_str(), "-", "-", human(f.limit, f.unit).c_str(),
+                        ok ? "ok" : "MISSED");
         } else {
             std::printf("%-34s %12s %12s %7.2f %7.2f %s\n", f.name.c_str(),
                         human(f.ours, f.unit).c_str(), human(f.reference, f.unit).c_str(),

@@ -24,10 +24,10 @@ double median(std::vector<double> v);
 
 struct Figure {
     std::string name;
-    double ours = 0;       // seconds (or bytes for memory)
-    double reference = 0;  // seconds; 0 when there is none
-    double limit = 0;      // the ratio that must not be passed, or an absolute limit
-    bool absolute = false; // the limit is on `ours` itself (e.g. memory)
+    double ours = 0;        // seconds (or bytes for memory)
+    double reference = 0;   // seconds; 0 when there is none
+    double limit = 0;       // the ratio that must not be passed, or an absolute limit
+    bool absolute = false;  // the limit is on `ours` itself (e.g. memory)
     std::string unit = "s";
     bool passed() const;
 };

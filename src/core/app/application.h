@@ -132,8 +132,6 @@ public:
     void clearScratchFiles();
     /// The folder for this working folder's temporary files (created).
     std::string scratchFolder();
-    /// Step 11: the start gates (start_prog).
-    bool startGates();
     /// Step 13: opens data_dict, Event (order Id, read-only) and Log.
     void openSystemTables();
     /// Step 15: ScanEnabled (false) when the constants gave none, else

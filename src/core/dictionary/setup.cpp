@@ -4,6 +4,7 @@
 #include "core/dictionary/text_lines.h"
 #include "platform/os/paths.h"
 #include "platform/tables/data_session.h"
+#include "platform/tables/storage/transaction.h"
 
 namespace plat::core::dictionary {
 namespace {
@@ -98,6 +99,9 @@ SetupResult setUp(const Dictionary& dict, const SetupOptions& options, os::Vfs& 
             else
                 vfs.remove(to[i]);  // a leftover beside a table that was never finished
         }
+        // The scratch table's journal is retired by now; it must not stay
+        // behind as a stray file of the installation.
+        vfs.remove(tables::journalPath(os::joinPath(folder, scratch + ".dbf")));
         vfs.syncDirectory(folder);
         result.created.push_back(path);
     }

@@ -235,8 +235,8 @@ void FaultVfs::syncDirectory(const std::string& dir) {
         size_t slash = it->find_last_of('/');
         std::string_view name = *it;
         std::string_view parent = slash == std::string::npos ? std::string_view(".")
-                                  : slash == 0                ? std::string_view("/")
-                                                              : name.substr(0, slash);
+                                  : slash == 0               ? std::string_view("/")
+                                                             : name.substr(0, slash);
         if (parent == dir) {
             shadows_[*it].existed = true;
             it = createdUnsynced_.erase(it);

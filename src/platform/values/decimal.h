@@ -29,11 +29,11 @@ public:
 class Decimal {
 public:
     static constexpr int kMaxScale = 18;
-    static constexpr int kMaxDigits = 36;  // significant digits kept
+    static constexpr int kMaxDigits = 36;      // significant digits kept
     static constexpr int kDivisionScale = 16;  // scale of a quotient, see divided()
 
     constexpr Decimal() = default;
-    Decimal(int v) : mantissa_(v) {}  // NOLINT: numbers convert implicitly
+    Decimal(int v) : mantissa_(v) {}      // NOLINT: numbers convert implicitly
     Decimal(int64_t v) : mantissa_(v) {}  // NOLINT
     /// mantissa / 10^scale.  Throws DecimalOverflow when scale is out of range
     /// or the mantissa has more than kMaxDigits digits.
@@ -74,7 +74,9 @@ public:
     /// Quotient rounded half away from zero to `places` decimals.  Division by
     /// zero throws std::domain_error; places beyond kMaxScale DecimalOverflow.
     Decimal divided(const Decimal& by, int places = kDivisionScale) const;
-    friend Decimal operator/(const Decimal& a, const Decimal& b) { return a.divided(b).normalized(); }
+    friend Decimal operator/(const Decimal& a, const Decimal& b) {
+        return a.divided(b).normalized();
+    }
     /// Remainder with the sign of the divisor, as the expression language's %.
     Decimal modulo(const Decimal& by) const;
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }

@@ -22,16 +22,16 @@ char typeLetter(Type t);
 
 class Value {
 public:
-    Value() = default;  // null
-    Value(bool v) : v_(v) {}  // NOLINT: implicit by design
-    Value(int v) : v_(Decimal(v)) {}  // NOLINT
-    Value(int64_t v) : v_(Decimal(v)) {}  // NOLINT
-    Value(Decimal v) : v_(v) {}  // NOLINT
-    Value(std::string v) : v_(std::move(v)) {}  // NOLINT
+    Value() = default;                                 // null
+    Value(bool v) : v_(v) {}                           // NOLINT: implicit by design
+    Value(int v) : v_(Decimal(v)) {}                   // NOLINT
+    Value(int64_t v) : v_(Decimal(v)) {}               // NOLINT
+    Value(Decimal v) : v_(v) {}                        // NOLINT
+    Value(std::string v) : v_(std::move(v)) {}         // NOLINT
     Value(std::string_view v) : v_(std::string(v)) {}  // NOLINT
-    Value(const char* v) : v_(std::string(v)) {}  // NOLINT
-    Value(Date v) : v_(v) {}  // NOLINT
-    Value(DateTime v) : v_(v) {}  // NOLINT
+    Value(const char* v) : v_(std::string(v)) {}       // NOLINT
+    Value(Date v) : v_(v) {}                           // NOLINT
+    Value(DateTime v) : v_(v) {}                       // NOLINT
 
     Type type() const { return static_cast<Type>(v_.index()); }
     bool isNull() const { return type() == Type::Null; }

@@ -107,6 +107,13 @@ TEST_F(Installation, ASecondRunChangesNothing) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(Installation, LeavesNoScratchFileBehind) {
+    setUp(delivered(), options_);
+    for (const auto& [path, bytes] : snapshot())
+        EXPECT_EQ(fs::path(path).filename().string().rfind("_setup_", 0), std::string::npos)
+            << path;
+}
+
 TEST_F(Installation, AnExistingTableIsKeptWhateverTheCaseOfItsName) {
     fs::create_directories(options_.programFolder);
     {

@@ -1,0 +1,42 @@
+#include "core/shell/pictures.h"
+
+#include <QString>
+#include <array>
+#include <utility>
+
+namespace plat::core {
+
+namespace {
+
+// picture name -> icon name of the theme
+constexpr std::array<std::pair<std::string_view, const char*>, 12> kPictures{{
+    {"calc.bmp", "accessories-calculator"},
+    {"calendar.bmp", "office-calendar"},
+    {"keys.bmp", "dialog-password"},
+    {"user.bmp", "system-users"},
+    {"lock.bmp", "object-locked"},
+    {"toolbar.bmp", "configure-toolbars"},
+    {"monitor.bmp", "utilities-system-monitor"},
+    {"game.bmp", "applications-games"},
+    {"new.bmp", "document-new"},
+    {"save.bmp", "document-save"},
+    {"exit.bmp", "application-exit"},
+    {"find.bmp", "edit-find"},
+}};
+
+}  // namespace
+
+QIcon picture(std::string_view name) {
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (const auto& [file, icon] : kPictures)
+        if (wanted.compare(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())),
+                           Qt::CaseInsensitive) == 0)
+            return QIcon::fromTheme(icon);
+    return {};
+}
+
+void usePictureTheme() {
+    QIcon::setThemeName("breeze");
+}
+
+}  // namespace plat::core

@@ -1,0 +1,211 @@
+#include "core/shell/start_road.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+#include "core/app/start_gates.h"
+#include "core/errors/crash_log.h"
+#include "core/errors/error_handler.h"
+#include "core/settings/font_settings.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/window_placement.h"
+#include "core/shell/main_window.h"
+#include "core/shell/pictures.h"
+#include "core/shell/qt_interaction.h"
+#include "core/shell/service_menu.h"
+#include "core/shell/shut_down.h"
+#include "core/shell/start_hooks.h"
+#include "platform/os/clock.h"
+
+namespace plat::core {
+
+namespace {
+
+constexpr int kRaisePollMs = 300;  // how often a second copy's request is looked for
+const char* const kLoginMissing =
+    "Форма входа в программу (getpas) не установлена.\nЗапуск программы прекращен.";
+
+/// One run of the program: its windows, its application object and the road.
+class Road {
+public:
+    explicit Road(StartOptions options)
+        : options_(std::move(options)),
+          settings_(settingsFile(options_.application.cappname + ".ini")),
+          forms_(window_),
+          ui_({.parent = &window_, .statusBar = window_.statusBar(), .alerting = [this](bool on) {
+                   if (app_) app_->store_var("is_alert", on);
+               }}) {
+        setInteraction(options_.interaction ? options_.interaction : &ui_);
+        if (options_.listForms) options_.listForms(forms_);
+    }
+    ~Road() {
+        installErrorHandler(nullptr);
+        setInteraction(nullptr);
+        window_.setCloseRoute(CloseRoute::QuitAtOnce);
+    }
+
+    int run();
+
+private:
+    bool appdo();
+    void buildMenu();
+    void applyFonts();
+    void raiseWhenAsked();
+    bool errorFlag() const {
+        return errorHandler().errorFlag() || (app_ && app_->screen().logical("is_error"));
+    }
+
+    StartOptions options_;
+    os::IniFile settings_;
+    MainWindow window_;
+    FormRegistry forms_;
+    QtInteraction ui_;
+    std::unique_ptr<aplication> app_;
+    std::unique_ptr<ErrorHandler> errors_;
+    std::unique_ptr<ServiceMenu> menu_;
+    std::unique_ptr<ShutDown> shutDown_;
+    QTimer raisePoll_;
+    bool closed_ = false;  // the main window was closed before the session began
+};
+
+int Road::run() {
+    window_.hide();
+    app_ = options_.makeApplication ? options_.makeApplication(options_.application)
+                                    : aplication::create(options_.application);
+    if (!app_) return 0;
+    installCrashHandlers(app_->programFolder());
+    errors_ = std::make_unique<ErrorHandler>(HandlerOptions{
+        .places = {.programFolder = app_->programFolder(),
+                   .workingFolder = app_->workingFolder(),
+                   .vfs = &app_->vfs()},
+        .application = [this]() -> std::optional<ApplicationState> {
+            return ApplicationState{app_->profilname(), app_->user_id, app_->user_name};
+        },
+        .workstation = app_->workstation(),
+        .abortProgram =
+            [this] {
+                app_->store_var("is_error", true);
+                QCoreApplication::exit(1);
+            }});
+    installErrorHandler(errors_.get());
+    // The services that need every form closed read the count here.
+    QObject::connect(&forms_, &FormRegistry::formsChanged, &window_,
+                     [this] { app_->ndscount = forms_.frameworkFormCount(); });
+    if (app_->isinstance() != InstanceResult::Holding) return 0;
+    shutDown_ = std::make_unique<ShutDown>(
+        window_, ShutDownSteps{.savePlacement =
+                                   [this] {
+                                       SaveWin(settings_, kMainWindowSection, window_.placed(),
+                                               WindowRole::MainWindow);
+                                   },
+                               .sessionExit = [this] { app_->exit(); },
+                               .closeTables = [this] { app_->session().closeAll(); }});
+    bool entered = false;
+    const CommandOutcome outcome = runCommand("appdo", [&] { entered = appdo(); });
+    if (outcome == CommandOutcome::Aborted || errorFlag()) {
+        shutDown_->exit_app(true);
+        return 1;
+    }
+    if (entered) QApplication::exec();
+    if (errorFlag() && !shutDown_->exiting()) shutDown_->exit_app(true);
+    window_.hide();
+    return errorFlag() ? 1 : 0;
+}
+
+bool Road::appdo() {
+    aplication& app = *app_;
+    app.createStartProperties();
+    if (!app.icon.empty()) window_.setWindowIcon(QIcon(QString::fromStdString(app.icon)));
+    ui_.status("");
+    app.clearScratchFiles();
+
+    const MainWindowLook look = readMainWindowLook(settings_);
+    window_.setWallpaper(look.picture);
+    window_.setBackColor(look.backColor);
+    window_.showClock();
+    window_.setWindowState(Qt::WindowNoState);
+    window_.setWindowTitle(QString::fromStdString(app.cmainwindcaption));
+    window_.resize(1024, 700);
+    window_.apply(
+        RestoreWin(settings_, kMainWindowSection, window_.placed(), WindowRole::MainWindow));
+    window_.menuBar()->hide();
+    // Until the session is registered a close request ends the start: the
+    // login, when it is open, is released with it.
+    window_.setCloseRoute(CloseRoute::QuitAtOnce);
+    window_.onQuit([this] {
+        closed_ = true;
+        ShutDown::releaseModalWindows();
+    });
+    window_.show();
+    raiseWhenAsked();
+
+    if (!start_prog(app) || closed_) return false;
+    if (!app.afte_reset() || closed_) return false;
+    app.aftepath();
+    app.openSystemTables();
+    app.setProfilname(app.profilname());
+    if (!app.screen().has("ScanEnabled"))
+        app.store_var("ScanEnabled", false);
+    else if (!app.screen().has("Scan_start"))
+        app.store_var("Scan_start", -100);
+
+    app.nouser = false;
+    ui_.status("");
+    if (!forms_.knows("getpas")) {
+        alert(kLoginMissing, AlertIcon::Stop);
+        return false;
+    }
+    const values::Value login = forms_.DoForm("getpas");
+    if (closed_ || !login.isLogical() || !login.logical()) return false;
+    if (!app.open_gurnal()) return false;
+    if (options_.toolbars) options_.toolbars(app, window_);
+    buildMenu();
+    app.add_log(1);
+    app.registerSession();
+    app.createSortProperties();
+
+    window_.setCloseRoute(CloseRoute::Deferred);
+    window_.onExitRequest([this] { shutDown_->Exit_2app(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
+                     [this](QSessionManager&) { shutDown_->Exit_2app(); });
+    applyFonts();
+    return true;
+}
+
+void Road::buildMenu() {
+    menu_ = std::make_unique<ServiceMenu>(window_, forms_, settings_,
+                                          sessionMenuHooks(*app_, forms_, *shutDown_));
+    menu_->build(options_.mainMenu);
+    menu_->actionsMenu()->clear();
+}
+
+void Road::applyFonts() {
+    const FontSizeChoice size = SaveFontSize(settings_, readFontSize(settings_), true);
+    app_->store_var("DefFontSize", size.size);
+    menu_->checkFontSize(size.checkedBar);
+    const FontBoldChoice bold = SaveFontBold(settings_, readFontBold(settings_), true);
+    app_->store_var("DefFontBold", bold.bold);
+    menu_->checkFontBold(bold.checked);
+}
+
+void Road::raiseWhenAsked() {
+    raisePoll_.setInterval(kRaisePollMs);
+    QObject::connect(&raisePoll_, &QTimer::timeout, &window_, [this] {
+        if (!app_->raiseRequested()) return;
+        window_.showMaximized();
+        window_.raise();
+        window_.activateWindow();
+    });
+    raisePoll_.start();
+}
+
+}  // namespace
+
+int startProgram(StartOptions options) {
+    usePictureTheme();
+    Road road(std::move(options));
+    return road.run();
+}
+
+}  // namespace plat::core

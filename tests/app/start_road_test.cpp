@@ -1,0 +1,114 @@
+#include "core/shell/start_road.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../core/shell/fake_form.h"
+#include "../core/shell/qt_test_app.h"
+#include "../core/shell/recording_interaction.h"
+#include "app/installation.h"
+#include "platform/tables/data_session.h"
+#include "platform/tables/table.h"
+
+namespace plat::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Rows of a table that are not deleted, with the value of one field each.
+std::vector<values::Value> liveRows(const std::string& path, const std::string& field) {
+    tables::DataSession session;
+    tables::Table& table = session.open(path);
+    std::vector<values::Value> values;
+    for (table.goTop(); !table.eof(); table.skip())
+        if (!table.isDeleted()) values.push_back(table.value(field));
+    return values;
+}
+
+/// The main window's bar of that name.
+QAction* bar(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<QMainWindow*>(top))
+            if (QAction* action = window->findChild<QAction*>(name)) return action;
+    return nullptr;
+}
+
+class StartRoadTest : public ::testing::Test {
+protected:
+    StartRoadTest() {
+        test::qtApp();
+        fs::remove_all(root);
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        app::install({.home = (root / "home").string(),
+                      .dataFolder = std::string(PLAT_SOURCE_DIR) + "/data"});
+        options.application = {.cappname = "plat_por",
+                               .cmainwindcaption = "Платежные поручения",
+                               .programFolder = program.string(),
+                               .workingFolder = (root / "home" / "work").string()};
+        options.interaction = &ui;
+    }
+    ~StartRoadTest() override { fs::remove_all(root); }
+
+    /// A login form that logs in (or not) and closes itself.
+    void listLogin(bool loggedIn) {
+        options.listForms = [this, loggedIn](FormRegistry& forms) {
+            forms.add("getpas", [this, loggedIn] {
+                auto form = std::make_unique<test::FakeForm>("getpas", calls);
+                form->handBack = loggedIn;
+                QTimer::singleShot(0, form.get(), &QWidget::close);
+                return form;
+            });
+        };
+    }
+
+    fs::path root = fs::temp_directory_path() / ("start_road_" + std::to_string(getpid()));
+    fs::path program = root / "home" / "program";
+    test::RecordingInteraction ui;
+    test::FormCalls calls;
+    StartOptions options;
+};
+
+TEST_F(StartRoadTest, WithoutTheLoginFormTheStartSaysSoAndEnds) {
+    EXPECT_EQ(startProgram(options), 0);
+    ASSERT_FALSE(ui.alerts.empty());
+    EXPECT_NE(ui.alerts.back().find("Форма входа в программу"), std::string::npos);
+    EXPECT_TRUE(liveRows((program / "reset.dbf").string(), "FIO").empty());
+}
+
+TEST_F(StartRoadTest, ACancelledLoginLeavesNoSessionAndLogsNothing) {
+    listLogin(false);
+    EXPECT_EQ(startProgram(options), 0);
+    EXPECT_EQ(calls.opened.size(), 1u);
+    EXPECT_TRUE(liveRows((program / "reset.dbf").string(), "FIO").empty());
+    EXPECT_TRUE(liveRows((program / "main" / "log.dbf").string(), "EVENT_ID").empty());
+}
+
+TEST_F(StartRoadTest, ASessionRunsUntilTheExitAndLeavesItsTrace) {
+    listLogin(true);
+    QTimer::singleShot(0, [] {
+        // Runs once the event loop has begun: the menu bar stands by then.
+        QTimer::singleShot(0, [] {
+            QAction* quit = bar("quit");
+            ASSERT_NE(quit, nullptr);
+            quit->trigger();
+        });
+    });
+    EXPECT_EQ(startProgram(options), 0);
+    EXPECT_TRUE(liveRows((program / "reset.dbf").string(), "FIO").empty())
+        << "the session's record is deleted at the exit";
+    EXPECT_EQ(liveRows((program / "main" / "log.dbf").string(), "EVENT_ID"),
+              (std::vector<values::Value>{1, 2}));
+    std::ifstream ini(root / "config" / "plat_por" / "plat_por.ini");
+    std::stringstream text;
+    text << ini.rdbuf();
+    EXPECT_NE(text.str().find("[mainwindow]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plat::core
