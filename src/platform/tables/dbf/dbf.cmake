@@ -12,11 +12,5 @@ set(plat_tables_dbf_sources
     structure.cpp
     text_codec.cpp)
 list(TRANSFORM plat_tables_dbf_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
-set(plat_tables_dbf_present)
-foreach(source IN LISTS plat_tables_dbf_sources)
-  if(EXISTS ${source})
-    list(APPEND plat_tables_dbf_present ${source})
-  endif()
-endforeach()
-add_library(plat_tables_dbf STATIC ${plat_tables_dbf_present})
+add_library(plat_tables_dbf STATIC ${plat_tables_dbf_sources})
 target_link_libraries(plat_tables_dbf PUBLIC plat_values)

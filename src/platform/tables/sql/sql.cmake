@@ -16,16 +16,5 @@ set(plat_tables_sql_sources
     table_scan.cpp
     virtual_table.cpp)
 list(TRANSFORM plat_tables_sql_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
-set(plat_tables_sql_present)
-foreach(source IN LISTS plat_tables_sql_sources)
-  if(EXISTS ${source})
-    list(APPEND plat_tables_sql_present ${source})
-  endif()
-endforeach()
-
-if(plat_tables_sql_present)
-  add_library(plat_tables_sql STATIC ${plat_tables_sql_present})
-  target_link_libraries(plat_tables_sql PUBLIC plat_tables plat_values SQLite::SQLite3)
-else()
-  add_library(plat_tables_sql INTERFACE)
-endif()
+add_library(plat_tables_sql STATIC ${plat_tables_sql_sources})
+target_link_libraries(plat_tables_sql PUBLIC plat_tables plat_values SQLite::SQLite3)

@@ -10,9 +10,3 @@ add_library(plat_tables_storage STATIC
   ${CMAKE_CURRENT_LIST_DIR}/table_locks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transaction.cpp)
 target_link_libraries(plat_tables_storage PUBLIC plat_os)
-
-# The fault-injecting file system lives in os/ but is defined here until the
-# os folder includes it itself.
-if(NOT TARGET plat_os_fault AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/../../os/fault_vfs.cpp)
-  include(${CMAKE_CURRENT_LIST_DIR}/../../os/fault.cmake)
-endif()

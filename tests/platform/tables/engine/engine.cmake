@@ -10,20 +10,7 @@ set(plat_engine_tests
     damage_test.cpp
     maintenance_test.cpp
     crash_test.cpp)
-set(plat_engine_test_sources)
-foreach(source IN LISTS plat_engine_tests)
-  if(EXISTS ${plat_engine_test_dir}/${source})
-    list(APPEND plat_engine_test_sources ${plat_engine_test_dir}/${source})
-  endif()
-endforeach()
+list(TRANSFORM plat_engine_tests PREPEND ${plat_engine_test_dir}/)
 # The commit-cut test needs the fault-injecting file system.
-set(plat_engine_test_libs plat_tables)
-if(TARGET plat_os_fault)
-  list(APPEND plat_engine_test_libs plat_os_fault)
-else()
-  list(FILTER plat_engine_test_sources EXCLUDE REGEX "crash_test.cpp$")
-endif()
-if(plat_engine_test_sources AND TARGET plat_tables_cdx)
-  plat_add_test(plat_tables_test SOURCES ${plat_engine_test_sources}
-                LIBS ${plat_engine_test_libs} LABELS platform)
-endif()
+plat_add_test(plat_tables_test SOURCES ${plat_engine_tests}
+              LIBS plat_tables plat_os_fault LABELS platform)
