@@ -84,17 +84,21 @@ void TableFiles::openFiles() {
     os::OpenMode mode{.readOnly = !writable};
     if (vfs.exists(fptPath_)) fpt_ = std::make_unique<Pager>(vfs.open(fptPath_, mode));
     if (vfs.exists(cdxPath_)) cdx_ = std::make_unique<Pager>(vfs.open(cdxPath_, mode));
+    listPagers();
 }
 
 std::string TableFiles::tableName() const {
     return os::stemOf(config_.path);
 }
 
-std::vector<Pager*> TableFiles::pagers() {
-    std::vector<Pager*> all{dbf_.get()};
-    if (cdx_) all.push_back(cdx_.get());
-    if (fpt_) all.push_back(fpt_.get());
-    return all;
+const std::vector<Pager*>& TableFiles::pagers() {
+    return pagerList_;
+}
+
+void TableFiles::listPagers() {
+    pagerList_ = {dbf_.get()};
+    if (cdx_) pagerList_.push_back(cdx_.get());
+    if (fpt_) pagerList_.push_back(fpt_.get());
 }
 
 void TableFiles::loadHeader() {

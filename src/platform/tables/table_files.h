@@ -66,7 +66,7 @@ public:
     // Participant
     std::string tableName() const override;
     os::Vfs& vfs() override { return *config_.vfs; }
-    std::vector<Pager*> pagers() override;
+    const std::vector<Pager*>& pagers() override;
     void prepareCommit() override;
     void committed() override;
     void rolledBack() override;
@@ -152,6 +152,8 @@ public:
 private:
     void openFiles();
     void loadHeader();
+    /// Brings pagers() in line with the files that are open.
+    void listPagers();
     void loadTags();
     void reoffer(TagState& tag, const std::string& key, uint32_t except);
     TagState compileTag(const cdx::TagDefinition& definition, bool temporary);
@@ -161,6 +163,7 @@ private:
     FilesConfig config_;
     std::string cdxPath_, fptPath_;
     std::unique_ptr<Pager> dbf_, fpt_, cdx_;
+    std::vector<Pager*> pagerList_;  // dbf_, then cdx_ and fpt_ when open
     std::optional<dbf::TableStructure> structure_;
     std::unique_ptr<dbf::RecordCodec> codec_;
     std::optional<dbf::MemoFile> memo_;

@@ -26,6 +26,7 @@ std::string scratchName() {
 void TableFiles::ensureIndexFile() {
     if (cdx_) return;
     cdx_ = std::make_unique<Pager>(config_.vfs->open(cdxPath_, {.create = true, .truncate = true}));
+    listPagers();
 }
 
 void TableFiles::scanRecords(

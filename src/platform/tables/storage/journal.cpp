@@ -210,6 +210,11 @@ Contents readRecords(os::File& file, const Header& header) {
     return out;
 }
 
+bool mayBeLive(os::File& file) {
+    std::byte magic[sizeof kMagic];
+    return file.read(0, magic) == sizeof magic && std::memcmp(magic, kMagic, sizeof kMagic) == 0;
+}
+
 void retire(os::File& file) {
     std::vector<std::byte> zeros(kFixedHeader);
     file.write(0, zeros);

@@ -72,6 +72,9 @@ std::vector<std::byte> encodeRecords(uint64_t id, const std::vector<Record>& pag
 /// The header when the journal is live and complete; nothing when it is
 /// retired or torn.
 std::optional<Header> readHeader(os::File& file);
+/// False when the journal is surely not live (retired, empty or not a
+/// journal), from its first bytes alone; true means readHeader() must tell.
+bool mayBeLive(os::File& file);
 /// The records that were made durable, in order.
 Contents readRecords(os::File& file, const Header& header);
 /// Marks the journal as done (not synced).

@@ -93,7 +93,9 @@ os::File* journalFile(Participant& table, bool create) {
 
 bool isHot(Participant& table) {
     os::File* file = journalFile(table, false);
-    return file && journal::readHeader(*file).has_value();
+    // Every read operation asks this; a retired journal tells it by its
+    // first bytes, without reading and checking the whole header.
+    return file && journal::mayBeLive(*file) && journal::readHeader(*file).has_value();
 }
 
 void undo(const std::vector<os::File*>& files, const journal::Header& header,

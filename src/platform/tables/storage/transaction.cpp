@@ -55,7 +55,7 @@ Participant::~Participant() {
     if (slot.readDepth > 0 || slot.spilled) locks::forget(locks::heldReads(), slot.orderKey);
 }
 
-std::string Participant::orderKey() {
+const std::string& Participant::orderKey() {
     std::string& key = slot_.state().orderKey;
     if (key.empty()) key = locks::orderKeyOf(pagers().at(0)->name());
     return key;
@@ -80,7 +80,7 @@ ReadGuard::ReadGuard(Participant& table) : table_(table) {
     counted_ = true;
     if (slot.readDepth++ > 0) return;
     try {
-        std::string key = table.orderKey();
+        const std::string& key = table.orderKey();
         lockForReading(table, locks::allBefore(locks::heldReads(), key));
         slot.readLocked = true;
         locks::heldReads().push_back(key);

@@ -82,7 +82,7 @@ public:
     virtual os::Vfs& vfs() = 0;
     /// The table's files, the .dbf first (its File carries the locks).  The
     /// pointers stay valid while the table is open.
-    virtual std::vector<Pager*> pagers() = 0;
+    virtual const std::vector<Pager*>& pagers() = 0;
 
     /// Called at commit, before anything is written: put the new change
     /// counter (and whatever else a commit stamps) into the overlay.
@@ -101,7 +101,7 @@ public:
 
     /// The order in which tables are locked: the same for every process and
     /// workstation (the .dbf's name in upper case, then its path).
-    std::string orderKey();
+    const std::string& orderKey();
     TableSlot& slot() { return slot_; }
 
 private:

@@ -9,12 +9,11 @@ TestTable::TestTable(os::Vfs& vfs, std::string base, std::vector<std::string> ex
     : vfs_(vfs), name_(base.substr(base.find_last_of('/') + 1)) {
     for (const std::string& ext : extensions)
         pagers_.push_back(std::make_unique<Pager>(vfs.open(base + ext, {.create = true}), options));
+    for (auto& p : pagers_) pagerList_.push_back(p.get());
 }
 
-std::vector<Pager*> TestTable::pagers() {
-    std::vector<Pager*> out;
-    for (auto& p : pagers_) out.push_back(p.get());
-    return out;
+const std::vector<Pager*>& TestTable::pagers() {
+    return pagerList_;
 }
 
 void TestTable::prepareCommit() {

@@ -22,7 +22,7 @@ public:
 
     std::string tableName() const override { return name_; }
     os::Vfs& vfs() override { return vfs_; }
-    std::vector<Pager*> pagers() override;
+    const std::vector<Pager*>& pagers() override;
     void prepareCommit() override;
     void committed() override { counter_ = pending_; }
     void rolledBack() override { ++rollbacks; }
@@ -45,6 +45,7 @@ private:
     os::Vfs& vfs_;
     std::string name_;
     std::vector<std::unique_ptr<Pager>> pagers_;
+    std::vector<Pager*> pagerList_;
     uint64_t counter_ = 0;
     uint64_t pending_ = 0;
     bool known_ = false;
