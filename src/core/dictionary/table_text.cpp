@@ -94,21 +94,21 @@ public:
         std::string key(text::trim(line.substr(at + 4)));
         auto w = text::words(line.substr(0, at));
         if (w.size() < 2) fail("у тега нет имени");
-        tables::TagSpec spec;
-        spec.name = text::upper(w[1]);
-        if (!isName(spec.name)) fail("недопустимое имя тега \"" + std::string(w[1]) + "\"");
+        tables::TagSpec wanted;
+        wanted.name = text::upper(w[1]);
+        if (!isName(wanted.name)) fail("недопустимое имя тега \"" + std::string(w[1]) + "\"");
         for (const auto& t : table.tags)
-            if (t.name == spec.name) fail("тег " + spec.name + " описан дважды");
+            if (t.name == wanted.name) fail("тег " + wanted.name + " описан дважды");
         for (size_t i = 2; i < w.size(); ++i) {
             if (w[i] == "desc")
-                spec.descending = true;
+                wanted.descending = true;
             else if (w[i] == "unique")
-                spec.unique = true;
+                wanted.unique = true;
             else
                 fail("неизвестный признак тега \"" + std::string(w[i]) + "\"");
         }
-        spec.key = expression(key, "ключ тега " + spec.name);
-        table.tags.push_back(spec);
+        wanted.key = expression(key, "ключ тега " + wanted.name);
+        table.tags.push_back(wanted);
     }
 
     std::string expression(const std::string& source, const std::string& what) const {

@@ -42,7 +42,7 @@ void TableFiles::scanRecords(
     }
 }
 
-void TableFiles::buildTags(const std::vector<TagSpec>& specs) {
+void TableFiles::buildTags(const std::vector<TagSpec>& wantedTags) {
     // Everything that can be refused is refused before anything is written.
     if (recordCount_ > 0) {
         std::vector<std::byte> first(structure().recordLength());
@@ -52,16 +52,16 @@ void TableFiles::buildTags(const std::vector<TagSpec>& specs) {
         keyView_->setBlank();
     }
     std::vector<TagState> built;
-    for (const TagSpec& spec : specs) {
+    for (const TagSpec& wanted : wantedTags) {
         TagState t;
-        t.temporary = spec.temporary;
-        t.keys =
-            std::make_unique<TagKeys>(spec.key, spec.filter, *keyView_, tableName(), config_.path);
-        t.definition = {values::toUpper(spec.name), spec.key,        spec.filter,
-                        t.keys->format().length,    spec.descending, spec.unique};
+        t.temporary = wanted.temporary;
+        t.keys = std::make_unique<TagKeys>(wanted.key, wanted.filter, *keyView_, tableName(),
+                                           config_.path);
+        t.definition = {values::toUpper(wanted.name), wanted.key,        wanted.filter,
+                        t.keys->format().length,      wanted.descending, wanted.unique};
         const std::string& n = t.definition.name;
         if (n.empty() || n.size() > cdx::kMaxTagName || n.find(' ') != std::string::npos)
-            throw TableError(config_.path, "Недопустимое имя тега " + spec.name);
+            throw TableError(config_.path, "Недопустимое имя тега " + wanted.name);
         built.push_back(std::move(t));
     }
     std::vector<std::vector<cdx::Entry>> entries(built.size());
@@ -115,16 +115,16 @@ void TableFiles::dropAllTags() {
 }
 
 void TableFiles::reindex() {
-    std::vector<TagSpec> specs;
+    std::vector<TagSpec> wantedTags;
     for (const TagState& t : tags_)
         if (!t.temporary)
-            specs.push_back({t.definition.name, t.definition.key, t.definition.filter,
-                             t.definition.descending, t.definition.unique, false});
+            wantedTags.push_back({t.definition.name, t.definition.key, t.definition.filter,
+                                  t.definition.descending, t.definition.unique, false});
     std::erase_if(tags_, [](const TagState& t) { return !t.temporary; });
     if (index_) index_->deleteAllTags();
     for (TagState& t : tags_) t.stale = true;
     rebuildStale();
-    if (!specs.empty()) buildTags(specs);
+    if (!wantedTags.empty()) buildTags(wantedTags);
     ++version_;
     ++tagsVersion_;
 }

@@ -20,10 +20,10 @@ void needSoleUse(CursorState& s) {
 
 }  // namespace
 
-void Table::addTag(const TagSpec& spec) {
+void Table::addTag(const TagSpec& wanted) {
     CursorState& s = *impl_;
     s.commitPending();
-    TagSpec t = spec;
+    TagSpec t = wanted;
     t.unique = t.unique || s.settings().uniqueTags;
     if (t.temporary) {
         CallGuard g(s);
