@@ -1,6 +1,8 @@
 #include "core/shell/message_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
 
@@ -41,12 +43,21 @@ void closeAfter(QMessageBox& box, int seconds, QAbstractButton* answer) {
     QTimer::singleShot(0, timer, qOverload<>(&QTimer::start));
 }
 
+// A box given no title bears the program's caption, as its main window
+// does; before the main window exists it stays untitled.
+QString boxTitle(const std::string& title) {
+    if (!title.empty()) return QString::fromStdString(title);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w)) return w->windowTitle();
+    return QString();
+}
+
 std::unique_ptr<QMessageBox> baseBox(const std::string& text, const std::string& title,
                                      AlertIcon icon, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setIcon(qtIcon(icon));
     box->setText(QString::fromStdString(text));
-    box->setWindowTitle(QString::fromStdString(title));
+    box->setWindowTitle(boxTitle(title));
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     // The box takes the keyboard as soon as it shows, whatever the window

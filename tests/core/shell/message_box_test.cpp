@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,17 @@ void runBox(QMessageBox& box, Act act) {
 void expire(QMessageBox& box) {
     for (QTimer* timer : box.findChildren<QTimer*>())
         if (timer->isSingleShot() && timer->interval() > 0) timer->start(0);
+}
+
+TEST(AlertBox, WithoutATitleBearsTheMainWindowsCaption) {
+    test::qtApp();
+    QMainWindow main;
+    main.setWindowTitle("Платежные поручения");
+    Alert message;
+    message.text = "Данных нет";
+    EXPECT_EQ(makeAlertBox(message)->windowTitle(), "Платежные поручения");
+    message.title = "Внимание";
+    EXPECT_EQ(makeAlertBox(message)->windowTitle(), "Внимание");
 }
 
 TEST(AlertBox, WithOnlyAMessageIsAnOkBoxWithTheExclamationAndAThirtySecondTimeOut) {
