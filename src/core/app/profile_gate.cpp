@@ -13,13 +13,7 @@ namespace plat::core {
 
 namespace {
 
-std::string trimmed(const values::Value& v) {
-    if (!v.isText()) return {};
-    const std::string& t = v.text();
-    const size_t first = t.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
+using values::trimmedText;
 
 std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
@@ -29,7 +23,7 @@ std::string quoted(const std::string& name) {
 template <class Accept>
 bool locateRow(tables::Table& list, Accept accept) {
     for (list.goTop(); !list.eof(); list.skip())
-        if (accept(trimmed(list.value("setupname")))) return true;
+        if (accept(trimmedText(list.value("setupname")))) return true;
     return false;
 }
 
@@ -45,7 +39,7 @@ Pick pick(aplication& app, tables::Table& list, const ProfileChoice& choice) {
         list.goTop();
     if (!choice.allowed.empty() &&
         (list.eof() ||
-         choice.allowed.find(quoted(trimmed(list.value("setupname")))) == std::string::npos)) {
+         choice.allowed.find(quoted(trimmedText(list.value("setupname")))) == std::string::npos)) {
         const bool found = locateRow(list, [&](const std::string& n) {
             return choice.allowed.find(quoted(n)) != std::string::npos;
         });
@@ -68,7 +62,7 @@ std::optional<std::string> chosenProfile(aplication& app, const ProfileChoice& c
     tables::DataSession own(app.vfs());
     tables::Table& list = own.open(*path, {.alias = "setuplst", .readOnly = true});
     if (pick(app, list, choice) != Pick::Chosen) return std::nullopt;
-    return list.eof() ? std::string() : trimmed(list.value("setupname"));
+    return list.eof() ? std::string() : trimmedText(list.value("setupname"));
 }
 
 bool OpenProfile(aplication& app, const ProfileChoice& choice) {
@@ -83,13 +77,13 @@ bool OpenProfile(aplication& app, const ProfileChoice& choice) {
         alert("У вас нет прав для работы с каким либо профилем !!!");
         return false;
     }
-    const std::string folders = list.eof() ? std::string() : trimmed(list.value("pathstr"));
-    const std::string name = list.eof() ? std::string() : trimmed(list.value("setupname"));
+    const std::string folders = list.eof() ? std::string() : trimmedText(list.value("pathstr"));
+    const std::string name = list.eof() ? std::string() : trimmedText(list.value("setupname"));
     const UpkeepContext context = app.upkeepContext();
     if (folders.empty())
         path_make(context);
     else
-        app.session().setSearchPath(trimmed(values::Value(Trans_path(context, folders))));
+        app.session().setSearchPath(trimmedText(values::Value(Trans_path(context, folders))));
     if (!choice.keepName) app.setProfilname(name);
     return true;
 }

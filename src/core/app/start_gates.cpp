@@ -19,13 +19,7 @@ namespace plat::core {
 
 namespace {
 
-std::string trimmed(const values::Value& v) {
-    if (!v.isText()) return {};
-    const std::string& t = v.text();
-    const size_t first = t.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
+using values::trimmedText;
 
 /// A profile of the list: its name and its folder list.
 struct Profile {
@@ -40,14 +34,15 @@ std::vector<Profile> profiles(aplication& app) {
     tables::DataSession own(app.vfs());
     tables::Table& list = own.open(*path, {.alias = "setuplst", .readOnly = true});
     for (list.goTop(); !list.eof(); list.skip())
-        result.push_back({trimmed(list.value("setupname")), trimmed(list.value("pathstr"))});
+        result.push_back(
+            {trimmedText(list.value("setupname")), trimmedText(list.value("pathstr"))});
     return result;
 }
 
 void enterProfile(aplication& app, const Profile& profile) {
     if (!profile.folders.empty())
         app.session().setSearchPath(
-            trimmed(values::Value(Trans_path(app.upkeepContext(), profile.folders))));
+            trimmedText(values::Value(Trans_path(app.upkeepContext(), profile.folders))));
 }
 
 /// The tables of an upgrade are opened exclusively; this sets them back.
@@ -112,7 +107,7 @@ bool restore_index(aplication& app, const std::string& runtimeLog, const std::st
         UpgradeScope scope(s);
         tables::Table& reset = s.table("reset");
         for (reset.goTop(); !reset.eof(); reset.skip()) {
-            const std::string name = values::toUpper(trimmed(reset.value("pathstr")));
+            const std::string name = values::toUpper(trimmedText(reset.value("pathstr")));
             const Profile* profile = nullptr;
             for (const Profile& p : list)
                 if (values::toUpper(p.name) == name) profile = &p;

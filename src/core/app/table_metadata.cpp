@@ -14,15 +14,8 @@ namespace {
 
 using values::Value;
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string trimmedText(const Value& v) {
-    return v.isText() ? trimmed(v.text()) : std::string();
-}
+using values::trimBlanks;
+using values::trimmedText;
 
 /// The catalogue's default: a literal of the constant's type.
 Value defaultOf(const std::string& literal) {
@@ -43,13 +36,13 @@ void aplication::openSystemTables() {
 Value aplication::get_dict(std::string_view alias, std::string_view key) {
     tables::Table* dict = session_->find("data_dict");
     if (!dict) return Value(false);
-    const std::string wanted = values::toUpper(trimmed(std::string(alias)));
+    const std::string wanted = values::toUpper(trimBlanks(std::string(alias)));
     std::unique_ptr<tables::Table> cursor = session_->independentCursor(*dict);
     cursor->setOrder("");
     for (cursor->goTop(); !cursor->eof(); cursor->skip()) {
         if (values::toUpper(trimmedText(cursor->value("f_name"))) != wanted) continue;
         const Value& value = cursor->value(key);
-        return value.isText() ? Value(trimmed(value.text())) : value;
+        return value.isText() ? Value(trimBlanks(value.text())) : value;
     }
     return Value(false);
 }

@@ -20,13 +20,7 @@ namespace dbf = tables::dbf;
 
 constexpr int kUserWidth = 40;
 
-std::string trimmed(const Value& v) {
-    if (!v.isText()) return {};
-    const std::string& t = v.text();
-    const size_t first = t.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
+using values::trimmedText;
 
 std::string userKey(std::string_view user) {
     return values::toUpper(fitText(user, kUserWidth));
@@ -71,9 +65,9 @@ int Send_Message(tables::DataSession& session, const std::string& text, const st
     bool running = false;
     const std::string wanted = userKey(user);
     for (reset.goTop(); !reset.eof() && !running; reset.skip())
-        running = userKey(trimmed(reset.value("comp_info")).empty()
+        running = userKey(trimmedText(reset.value("comp_info")).empty()
                               ? std::string()
-                              : userOf(trimmed(reset.value("comp_info")))) == wanted &&
+                              : userOf(trimmedText(reset.value("comp_info")))) == wanted &&
                   !reset.canLockRecord(reset.recno());
     if (!running || wanted.empty()) return 1;
     tables::Table& queue = openQueue(own, *queuePath(session));
@@ -92,13 +86,13 @@ std::vector<Message> receiveMessages(tables::DataSession& session, const std::st
     tables::Table& queue = own.open(*path, {.exclusive = false});
     const std::string wanted = userKey(user);
     for (queue.goTop(); !queue.eof(); queue.skip()) {
-        if (userKey(trimmed(queue.value("to_user"))) != wanted) continue;
+        if (userKey(trimmedText(queue.value("to_user"))) != wanted) continue;
         const uint32_t recno = queue.recno();
         if (!queue.lockRecord(recno)) continue;  // another copy of this user shows it
         queue.go(recno);
         if (!queue.isDeleted()) {
             const Value& sent = queue.value("sent");
-            messages.push_back({trimmed(queue.value("from_comp")),
+            messages.push_back({trimmedText(queue.value("from_comp")),
                                 sent.isDateTime() ? sent.dateTime() : values::DateTime(),
                                 queue.value("text").isText() ? queue.value("text").text() : ""});
             queue.markDeleted();

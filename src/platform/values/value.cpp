@@ -77,4 +77,14 @@ int compareValues(const Value& a, const Value& b) {
     return 0;
 }
 
+std::string trimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string trimmedText(const Value& v) {
+    return v.isText() ? trimBlanks(v.text()) : std::string();
+}
+
 }  // namespace plat::values

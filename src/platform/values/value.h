@@ -68,6 +68,13 @@ private:
 /// count).
 int compareValues(const Value& a, const Value& b);
 
+/// A text without its leading and trailing blanks.
+std::string trimBlanks(std::string_view text);
+/// The text of a value without its leading and trailing blanks; empty for a
+/// value that is not text.  Fields of width come padded with blanks, so this
+/// is how a name or a key is read out of a record.
+std::string trimmedText(const Value& v);
+
 /// Machine collation of two UTF-8 texts: the order of their Windows-1251 bytes.
 /// A character outside the code page orders after every one inside it.
 int compareText(std::string_view a, std::string_view b);
