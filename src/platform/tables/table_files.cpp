@@ -152,21 +152,24 @@ TagState TableFiles::compileTag(const cdx::TagDefinition& definition, bool tempo
     return t;
 }
 
+static_assert(dbf::kPrefixLength <= kChangeMarkBytes, "the counter lies in the change mark");
+
+bool TableFiles::changed() {
+    if (!loaded_) return true;
+    dbf_->readUncached(0, seen_);
+    return le32(seen_ + 4) != recordCount_ || le32(seen_ + 12) != counter_;
+}
+
 void TableFiles::refresh() {
+    // The files may have grown or shrunk since the pagers last looked.
+    for (Pager* p : pagers()) p->dropCache();
     if (!loaded_) {
-        // The files may have grown since the pagers opened them.
-        for (Pager* p : pagers()) p->dropCache();
         loadHeader();
         loaded_ = true;
         return;
     }
-    std::byte prefix[dbf::kPrefixLength];
-    dbf_->readUncached(0, prefix);
-    uint32_t count = le32(prefix + 4), counter = le32(prefix + 12);
-    if (count == recordCount_ && counter == counter_) return;
-    for (Pager* p : pagers()) p->dropCache();
-    recordCount_ = count;
-    counter_ = counter;
+    recordCount_ = le32(seen_ + 4);
+    counter_ = le32(seen_ + 12);
     ++version_;
 }
 

@@ -6,10 +6,10 @@
 //
 // Contract:
 // - Reads happen under a ReadGuard, writes inside a Transaction that has
-//   enlisted this object; refresh() (called by both) re-reads the header
-//   prefix and drops every cache when the change counter or the record count
-//   moved.  version() grows whenever the content may have changed, so
-//   cursors know when to re-read what they hold.
+//   enlisted this object; changed() (called by both) re-reads the header
+//   prefix and tells whether the change counter or the record count moved,
+//   and refresh() then drops every cache.  version() grows whenever the
+//   content may have changed, so cursors know when to re-read what they hold.
 // - The kUse lock is held, shared or exclusive, for the life of the object.
 // - Tags are compiled over keyView(); temporary tags live in memory and are
 //   kept up by this session's writes only.
@@ -70,6 +70,7 @@ public:
     void prepareCommit() override;
     void committed() override;
     void rolledBack() override;
+    bool changed() override;
     void refresh() override;
 
     const FilesConfig& config() const { return config_; }
@@ -172,6 +173,7 @@ private:
     std::vector<TagState> tags_;
     uint32_t recordCount_ = 0;
     uint32_t counter_ = 0;
+    std::byte seen_[dbf::kPrefixLength] = {};  // the prefix as changed() last read it
     uint64_t version_ = 1;
     uint64_t tagsVersion_ = 1;
     bool loaded_ = false;

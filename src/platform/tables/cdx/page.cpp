@@ -129,34 +129,44 @@ Node decodePage(std::span<const std::byte> page, uint32_t offset, const KeyForma
     size_t end = kPageSize;
     const size_t floor = kLeafData + count * bytes;
     node.entries.reserve(count);
-    static const std::string kNone;
+    // Each key is built over the one before it, in one buffer, and compared
+    // with it on the way: keys are short, and a call per byte run would cost
+    // more than the bytes.
+    std::string key(length, format.pad);
+    uint32_t prevRecno = 0;
+    const auto* raw = reinterpret_cast<const unsigned char*>(page.data());
+    auto* built = reinterpret_cast<unsigned char*>(key.data());
+    const auto pad = static_cast<unsigned char>(format.pad);
     for (size_t i = 0; i < count; ++i) {
         uint64_t packed = 0;
-        for (size_t b = bytes; b-- > 0;)
-            packed = (packed << 8) | std::to_integer<uint64_t>(page[kLeafData + i * bytes + b]);
+        for (size_t b = bytes; b-- > 0;) packed = (packed << 8) | raw[kLeafData + i * bytes + b];
         auto field = [&](int shift, int bits) {
             return static_cast<size_t>((packed >> shift) & ((uint64_t{1} << bits) - 1));
         };
         auto recno = static_cast<uint32_t>(field(0, recBits));
         size_t dup = field(recBits, dupBits);
         size_t trail = field(recBits + dupBits, trailBits);
-        const std::string& prev = i == 0 ? kNone : node.entries.back().key;
-        if (dup + trail > length || dup > prev.size()) damaged(fileName, offset);
+        if (dup + trail > length || (i == 0 && dup > 0)) damaged(fileName, offset);
         size_t stored = length - dup - trail;
         if (end < floor + stored) damaged(fileName, offset);
         end -= stored;
-        std::string key(length, format.pad);
-        std::memcpy(key.data(), prev.data(), dup);
-        std::memcpy(key.data() + dup, page.data() + end, stored);
+        // The first `dup` bytes are the previous key's own; the sign of the
+        // first byte after them that differs gives the order of the two.
+        int order = 0;
+        for (size_t j = 0; j < stored; ++j) {
+            unsigned char c = raw[end + j];
+            if (order == 0 && c != built[dup + j]) order = c < built[dup + j] ? -1 : 1;
+            built[dup + j] = c;
+        }
+        for (size_t j = dup + stored; j < length; ++j) {
+            if (order == 0 && built[j] != pad) order = pad < built[j] ? -1 : 1;
+            built[j] = pad;
+        }
         // Entries rise strictly; a page that says otherwise is garbage, and
         // walks rely on it to notice a neighbour link that leads back.
-        // The first `dup` bytes are the previous key's own: only the rest
-        // needs comparing.
-        if (i > 0) {
-            int c = std::memcmp(key.data() + dup, prev.data() + dup, length - dup);
-            if (c < 0 || (c == 0 && recno <= node.entries.back().recno)) damaged(fileName, offset);
-        }
-        node.entries.push_back({std::move(key), recno});
+        if (i > 0 && (order < 0 || (order == 0 && recno <= prevRecno))) damaged(fileName, offset);
+        node.entries.emplace_back(key, recno);
+        prevRecno = recno;
     }
     return node;
 }

@@ -92,10 +92,12 @@ Step TagTree::find(std::string_view key, uint32_t recno, bool after) const {
         if (kind > 3 || (kind & 2)) {  // a leaf, or garbage that decodePage names
             Node node = decodePage(bytes, offset, format_, store_->name());
             if (!node.leaf) damaged(store_->name(), "страница");
-            auto it = std::find_if(node.entries.begin(), node.entries.end(), [&](const Entry& e) {
-                int c = compareEntry(e, key, recno);
-                return after ? c > 0 : c >= 0;
-            });
+            // The entries rise (decodePage checks it): halve the range.
+            auto it =
+                std::partition_point(node.entries.begin(), node.entries.end(), [&](const Entry& e) {
+                    int c = compareEntry(e, key, recno);
+                    return after ? c <= 0 : c < 0;
+                });
             size_t index = static_cast<size_t>(it - node.entries.begin());
             return {std::move(node), index};
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace plat::tables::dbf {
 
@@ -41,17 +42,23 @@ void appendDecoded(std::string_view bytes, values::CodePage cp, std::string& out
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
     out.append(bytes.data(), ascii);
     if (ascii == bytes.size()) return;
+    // Room for the longest sequence of every byte, written in place and cut
+    // to what was written: a call per byte would cost more than the bytes.
     const Table& table = tableOf(cp);
-    out.reserve(out.size() + (bytes.size() - ascii) * 2);
+    const size_t start = out.size();
+    out.resize(start + (bytes.size() - ascii) * 4);
+    char* to = out.data() + start;
     for (size_t i = ascii; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
+            *to++ = static_cast<char>(b);
         } else {
             const Utf8Of& entry = table[b];
-            out.append(entry.bytes.data(), entry.length);
+            std::memcpy(to, entry.bytes.data(), 4);
+            to += entry.length;
         }
     }
+    out.resize(static_cast<size_t>(to - out.data()));
 }
 
 }  // namespace plat::tables::dbf

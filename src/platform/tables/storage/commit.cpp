@@ -154,6 +154,13 @@ void commit(TransactionState& tx) {
         }
         for (Written& w : written) w.journal->sync();
         dataTouched = true;
+        // The change marks first, and durably: a reader whose mark stands
+        // trusts its cache without a look at the journal.  A spilled table's
+        // mark went out with its first early pages.
+        for (Written& w : written)
+            if (!w.spilled) w.pagers[0]->writeAhead(kChangeMarkBytes);
+        for (Written& w : written)
+            if (!w.spilled) w.pagers[0]->file().sync();
         for (Written& w : written)
             for (Pager* p : w.pagers)
                 if (p->dirty()) p->writeOverlay();

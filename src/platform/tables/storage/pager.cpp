@@ -126,6 +126,14 @@ void Pager::markJournaled(const std::vector<uint64_t>& pages) {
     journaled_.insert(pages.begin(), pages.end());
 }
 
+void Pager::writeAhead(size_t length) {
+    auto first = overlay_.find(0);
+    if (first == overlay_.end()) return;
+    size_t n = static_cast<size_t>(std::min<uint64_t>({length, kPageSize, size_}));
+    file_->write(0, std::span<const std::byte>(first->second).first(n));
+    fileSize_ = std::max<uint64_t>(fileSize_, n);
+}
+
 void Pager::spillOverlay() {
     for (auto it = overlay_.begin(); it != overlay_.end();) {
         uint64_t start = it->first * kPageSize;

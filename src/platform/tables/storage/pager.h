@@ -8,7 +8,7 @@
 //   sit in the overlay until commit, and every read sees the overlay.
 // - The cache is valid only while nobody else changed the file.  The table
 //   checks its change counter under its read or write lock (see
-//   Participant::refresh in transaction.h) and calls dropCache() when it moved.
+//   Participant::changed in transaction.h) and calls dropCache() when it moved.
 // - Writes are refused (std::logic_error) unless the pager's table has joined
 //   the running transaction (Transaction::enlist); the transaction journals,
 //   writes and retires the overlay at commit and drops it at rollback.
@@ -89,6 +89,10 @@ public:
     void setSpillHook(std::function<void()> hook) { spillHook_ = std::move(hook); }
     /// These committed pages' images are in the journal already.
     void markJournaled(const std::vector<uint64_t>& pages);
+    /// Writes the first `length` bytes of the file as the overlay has them,
+    /// ahead of the rest (not synced; the overlay stays as it is).  For the
+    /// change mark that a commit makes durable before its pages.
+    void writeAhead(size_t length);
     /// Writes the overlay to the file before the commit (not synced).
     void spillOverlay();
     /// Writes the overlay and the new size to the file (not synced).

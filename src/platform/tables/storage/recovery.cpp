@@ -100,14 +100,30 @@ bool isHot(Participant& table) {
 
 void undo(const std::vector<os::File*>& files, const journal::Header& header,
           const std::vector<journal::Record>& records) {
-    for (const journal::Record& r : records)
-        if (files.at(r.file)) files[r.file]->write(r.page * kPageSize, r.bytes);
+    // The change mark goes back last, once everything else is durable: a
+    // reader whose mark stands must find the files as its cache holds them.
+    std::span<const std::byte> mark;
+    for (const journal::Record& r : records) {
+        if (!files.at(r.file)) continue;
+        std::span<const std::byte> bytes(r.bytes);
+        if (r.file == 0 && r.page == 0) {
+            mark = bytes.first(std::min(bytes.size(), kChangeMarkBytes));
+            bytes = bytes.subspan(mark.size());
+            if (!bytes.empty()) files[0]->write(mark.size(), bytes);
+            continue;
+        }
+        files[r.file]->write(r.page * kPageSize, bytes);
+    }
     for (size_t i = 0; i < files.size(); ++i)
         if (files[i]) {
             if (files[i]->size() != header.files[i].sizeBefore)
                 files[i]->truncate(header.files[i].sizeBefore);
             files[i]->sync();
         }
+    if (!mark.empty()) {
+        files[0]->write(0, mark);
+        files[0]->sync();
+    }
 }
 
 void recover(os::Vfs& vfs, const std::string& journalPath) {

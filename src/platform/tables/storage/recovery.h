@@ -29,7 +29,8 @@ bool isHot(Participant& table);
 void recover(os::Vfs& vfs, const std::string& journalPath);
 
 /// Puts the journal's old pages back into `files` (by the header's order; a
-/// null entry is skipped), cuts them to their old sizes and syncs them.
+/// null entry is skipped), cuts them to their old sizes and syncs them; the
+/// first file's change mark (transaction.h) goes back last.
 void undo(const std::vector<os::File*>& files, const journal::Header& header,
           const std::vector<journal::Record>& records);
 

@@ -9,8 +9,15 @@ namespace plat::tables::commit {
 
 void spill(TransactionState& tx, Participant& t) {
     TableSlotState& slot = t.slot().state();
+    if (slot.spilling) return;  // the change mark's own write, below
+    slot.spilling = true;
+    struct Done {
+        bool& spilling;
+        ~Done() { spilling = false; }
+    } done{slot.spilling};
+    bool first = !slot.spilled;
     try {
-        if (!slot.spilled) {
+        if (first) {
             if (!lockOutReaders(t, slot.orderKey))
                 locks::throwBusy(t.pagers().at(0)->name(), t.tableName());
             slot.spilled = true;
@@ -30,12 +37,17 @@ void spill(TransactionState& tx, Participant& t) {
             recovery::journalFile(t, true)->write(0, head);
             slot.journalEnd = head.size();
             if (!tx.leader) tx.leader = &t;
+            t.prepareCommit();  // the change mark, journalled with the rest
         }
         os::File* file = recovery::journalFile(t, true);
         auto records = journal::encodeRecords(tx.id, imagesOf(t, true));
         file->write(slot.journalEnd, records);
         slot.journalEnd += records.size();
         file->sync();
+        if (first) {  // the mark before any page, as a commit writes it
+            t.pagers().at(0)->writeAhead(kChangeMarkBytes);
+            t.pagers().at(0)->file().sync();
+        }
         for (Pager* p : t.pagers()) p->spillOverlay();
     } catch (const os::IoError& e) {
         tx.aborted = true;  // the guard rolls it back; nothing may commit it now

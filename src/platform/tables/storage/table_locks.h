@@ -23,6 +23,7 @@ struct TableSlotState {
     TransactionState* writer = nullptr;  // the transaction that enlisted it
     // A transaction whose pages went to the file before its commit:
     bool spilled = false;     // its journal is live and readers are out
+    bool spilling = false;    // an early write runs (its own writes spill nothing)
     uint64_t journalEnd = 0;  // where its next records go
 };
 

@@ -18,14 +18,22 @@ std::shared_ptr<TransactionState>& current() {
     return tx;
 }
 
-/// Takes kRead shared for an operation, rolling back a cut commit first.
-void lockForReading(Participant& table, bool mayWait) {
+/// Takes kRead shared for an operation and answers whether the table changed
+/// (Participant::changed).  A cut commit is rolled back first: it is looked
+/// for when the change mark moved, and with `always` also while it stands.
+bool lockForReading(Participant& table, bool mayWait, bool always) {
     os::File& lock = table.pagers().at(0)->file();
     const std::string& key = table.slot().state().orderKey;
     for (;;) {
         if (!locks::take(lock, lock_map::kRead, os::LockKind::Shared, mayWait))
             locks::throwBusy(lock.path(), table.tableName());
-        if (!recovery::isHot(table)) return;
+        try {
+            bool moved = table.changed();
+            if (!(moved || always) || !recovery::isHot(table)) return moved;
+        } catch (...) {
+            lock.unlock(lock_map::kRead, 1);
+            throw;
+        }
         lock.unlock(lock_map::kRead, 1);
         locks::forget(locks::heldReads(), key);
         try {
@@ -81,10 +89,10 @@ ReadGuard::ReadGuard(Participant& table) : table_(table) {
     if (slot.readDepth++ > 0) return;
     try {
         const std::string& key = table.orderKey();
-        lockForReading(table, locks::allBefore(locks::heldReads(), key));
+        bool moved = lockForReading(table, locks::allBefore(locks::heldReads(), key), false);
         slot.readLocked = true;
         locks::heldReads().push_back(key);
-        table.refresh();
+        if (moved) table.refresh();
     } catch (...) {
         if (slot.readLocked) {
             table.pagers().at(0)->file().unlock(lock_map::kRead, 1);
@@ -146,10 +154,12 @@ void Transaction::enlist(Participant& table) {
     locks::heldWrites().push_back(key);
     try {
         // Undo what a cut commit left, and see the latest committed state.
-        bool ownLock = !slot.readLocked;
+        bool ownLock = !slot.readLocked, moved = false;
         if (ownLock) {
-            lockForReading(table, locks::allBefore(locks::heldReads(), key));
+            moved = lockForReading(table, locks::allBefore(locks::heldReads(), key), true);
             locks::heldReads().push_back(key);
+        } else {
+            moved = table.changed();  // held since its guard looked: it stands
         }
         struct Unlock {
             bool own;
@@ -161,7 +171,7 @@ void Transaction::enlist(Participant& table) {
                 locks::forget(locks::heldReads(), key);
             }
         } unlock{ownLock, lock, slot.orderKey};
-        table.refresh();
+        if (moved) table.refresh();
     } catch (...) {
         lock.unlock(lock_map::kWrite, 1);
         locks::forget(locks::heldWrites(), key);

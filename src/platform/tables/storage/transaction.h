@@ -21,11 +21,13 @@
 //   processes ever wait on each other in a circle.
 //
 // Commit: a journal of the old page images for each table (<table>.tjn beside
-// the .dbf, kept between commits), synced; the pages written and the data
-// files synced; then the leader's journal (the first table's, which lists the
-// others) is retired and synced: that is the commit point.  Whoever next
-// touches a table whose journal is live (a ReadGuard, the first write) rolls
-// the whole transaction back first, under all its tables' locks.
+// the .dbf, kept between commits), synced; each table's change mark (the first
+// kChangeMarkBytes of its first file) written and synced; the pages written
+// and the data files synced; then the leader's journal (the first table's,
+// which lists the others) is retired and synced: that is the commit point.
+// Whoever next touches a table whose journal is live (the first write; a
+// ReadGuard that finds the mark moved) rolls the whole transaction back first,
+// under all its tables' locks.  A rollback restores the mark last.
 //
 // A failed write or sync (a full disk) fails the commit: the old state is put
 // back, the transaction is rolled back and a TableError names the file.
@@ -92,11 +94,18 @@ public:
     /// The transaction's writes are gone: drop what was derived from them.
     virtual void rolledBack() = 0;
     /// Called whenever this layer has just taken the table's read lock for an
-    /// operation or its write lock for a transaction: re-read the change
-    /// counter from the file (Pager::readUncached) and, when it moved, drop the
-    /// caches of every pager and what was derived from them.  The first call
-    /// after opening always counts as moved (the pagers may have been made
-    /// before a half-written state was rolled back).
+    /// operation or its write lock for a transaction: re-read the bytes that
+    /// tell a change (the change counter; Pager::readUncached) and answer
+    /// whether they moved since the caches were filled.  They must lie within
+    /// the first kChangeMarkBytes of the first file: every commit writes and
+    /// syncs those bytes before anything else of the table, and a rollback
+    /// puts them back last, so that a table whose mark stands holds what the
+    /// caches hold.  The first call after opening always answers true (the
+    /// pagers may have been made before a half-written state was rolled back).
+    virtual bool changed() = 0;
+    /// Called after changed() answered true, under the same lock, once no cut
+    /// commit is left to roll back: drop the caches of every pager and what
+    /// was derived from them, and take in the state that changed() read.
     virtual void refresh() = 0;
 
     /// The order in which tables are locked: the same for every process and
@@ -107,6 +116,10 @@ public:
 private:
     TableSlot slot_;
 };
+
+/// The leading bytes of a table's first file that tell readers whether it
+/// changed (Participant::changed).
+constexpr size_t kChangeMarkBytes = 32;
 
 /// The journal that belongs to a table; erase it with the table.
 std::string journalPath(const std::string& dbfPath);
@@ -119,7 +132,9 @@ StorageSettings& storageSettings();
 
 /// Holds a table's read lock for one read operation (nested guards of the
 /// same table are free; so is a guard of a table this thread's transaction
-/// writes).  Rolls back a half-written table first, then calls refresh().
+/// writes).  When changed() says the table moved, it rolls back a
+/// half-written state first, then calls refresh(); while the mark stands, a
+/// cut commit cannot have touched the files, so the journal is not looked at.
 class ReadGuard {
 public:
     explicit ReadGuard(Participant& table);
@@ -142,8 +157,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     /// Joins a table before its first write in this transaction: takes its
-    /// write lock (rolling back a half-written state first) and calls
-    /// refresh().  Throws ConflictError when the table is held by another.
+    /// write lock, rolls back a half-written state (whatever the mark says)
+    /// and calls refresh() when changed().  Throws ConflictError when the
+    /// table is held by another.
     void enlist(Participant& table);
     /// The outermost guard commits; an inner one only marks itself done.
     /// Throws TableError naming the file when the commit fails (then nothing

@@ -214,7 +214,10 @@ TEST_P(CrashTest, EveryCutLeavesTheOldOrTheNewState) {
     Fault base = GetParam().fault;
     const States& s = states();
     ASSERT_NE(s.before, s.after);
-    bool watch = base.kind != FaultKind::PowerCut;  // a power cut ends every process
+    // A power cut ends every process of its machine.  When the file server
+    // kept some of the writes (keepSeed), another machine that had the tables
+    // open all along goes on from its caches.
+    bool watch = base.kind != FaultKind::PowerCut || base.keepSeed != 0;
     for (uint64_t n = 1;; ++n) {
         Fault fault = base;
         fault.atEvent = n;
@@ -249,7 +252,8 @@ TEST_P(CrashTest, EveryCutLeavesTheOldOrTheNewState) {
         if (run->outcome != Outcome::Cut || base.keepSeed) continue;
 
         // The recovery itself cut at each of its events in turn, then done by
-        // the next process: the same end as an uncut recovery.
+        // the next process: the same end as an uncut recovery.  A machine
+        // that had the tables open since before the commit sees that end too.
         auto cutState = cutCommit(fault, false);
         const Fault cuts[] = {{.kind = FaultKind::Kill},
                               {.kind = FaultKind::PowerCut},
@@ -258,17 +262,23 @@ TEST_P(CrashTest, EveryCutLeavesTheOldOrTheNewState) {
         for (Fault again : cuts) {
             for (again.atEvent = 1;; ++again.atEvent) {
                 auto disk = copyOf(*cutState->disk);
-                os::FaultVfs vfs(*disk);
-                vfs.arm(again);
-                try {
-                    nextProcess(vfs, n);
-                } catch (const os::ProcessCut&) {
-                } catch (const TableError&) {
+                auto watched = cutCommit(fault, true);
+                bool struck = false;
+                for (os::Vfs* target : {disk.get(), watched->disk.get()}) {
+                    os::FaultVfs vfs(*target);
+                    vfs.arm(again);
+                    try {
+                        nextProcess(vfs, n);
+                    } catch (const os::ProcessCut&) {
+                    } catch (const TableError&) {
+                    }
+                    struck = vfs.events() >= again.atEvent;
+                    // Once the recovery went through, the power may fail at once.
+                    if (!struck) vfs.cutPower(again.keepSeed);
                 }
-                bool struck = vfs.events() >= again.atEvent;
-                // Once the recovery went through, the power may fail at once.
-                if (!struck) vfs.cutPower(again.keepSeed);
                 std::string where2 = where + ", recovery cut by " + describe(again);
+                EXPECT_STATE(readAll(watched->watcher), recovered) << where2;
+                EXPECT_STATE(snapshot(*watched->disk), recovered) << where2;
                 EXPECT_STATE(nextProcess(*disk, n + 1), recovered) << where2;
                 if (!struck) break;
             }

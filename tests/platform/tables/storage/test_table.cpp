@@ -22,17 +22,20 @@ void TestTable::prepareCommit() {
     pagers_[0]->write(0, std::as_bytes(std::span(&pending_, 1)));
 }
 
-void TestTable::refresh() {
-    ++refreshes;
-    uint64_t now = 0;
+bool TestTable::changed() {
+    if (failChecks) throw os::IoError(pagers_[0]->name(), "нет доступа");
+    seen_ = 0;
     Pager& head = *pagers_[0];
     if (head.size() < 8) head.dropCache();  // a file that was empty when opened
-    if (head.size() >= 8) head.readUncached(0, std::as_writable_bytes(std::span(&now, 1)));
-    if (!known_ || now != counter_) {
-        for (auto& p : pagers_) p->dropCache();
-        ++cacheDrops;
-    }
-    counter_ = now;
+    if (head.size() >= 8) head.readUncached(0, std::as_writable_bytes(std::span(&seen_, 1)));
+    return !known_ || seen_ != counter_;
+}
+
+void TestTable::refresh() {
+    ++refreshes;
+    for (auto& p : pagers_) p->dropCache();
+    ++cacheDrops;
+    counter_ = seen_;
     known_ = true;
 }
 

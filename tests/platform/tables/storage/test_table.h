@@ -26,6 +26,7 @@ public:
     void prepareCommit() override;
     void committed() override { counter_ = pending_; }
     void rolledBack() override { ++rollbacks; }
+    bool changed() override;
     void refresh() override;
 
     Pager& file(size_t i) { return *pagers_.at(i); }
@@ -37,6 +38,8 @@ public:
     uint64_t number(size_t i, uint64_t offset);
     void setNumber(size_t i, uint64_t offset, uint64_t value);
 
+    /// changed() fails with an IoError, as a read of a file that is gone does.
+    bool failChecks = false;
     int refreshes = 0;
     int cacheDrops = 0;
     int rollbacks = 0;
@@ -48,6 +51,7 @@ private:
     std::vector<Pager*> pagerList_;
     uint64_t counter_ = 0;
     uint64_t pending_ = 0;
+    uint64_t seen_ = 0;  // the counter as changed() last read it
     bool known_ = false;
 };
 

@@ -55,6 +55,21 @@ TEST_F(TransactionTest, ACommitIsSeenByTheNextReadOfAnotherOpening) {
     EXPECT_EQ(reader.cacheDrops, drops);
 }
 
+TEST_F(TransactionTest, AReadWhoseCheckFailsKeepsNoLock) {
+    TestTable reader(*vfs, "/d/a"), writer(*vfs, "/d/a");
+    reader.failChecks = true;
+    EXPECT_THROW(reader.number(0, 8), os::IoError);
+    // A read lock left behind would keep the commit out.
+    elsewhere([&] {
+        Transaction tx;
+        tx.enlist(writer);
+        writer.setNumber(0, 8, 5);
+        tx.commit();
+    });
+    reader.failChecks = false;
+    EXPECT_EQ(reader.number(0, 8), 5u);
+}
+
 TEST_F(TransactionTest, AGuardThatIsNotCommittedRollsBack) {
     TestTable t(*vfs, "/d/a");
     {
