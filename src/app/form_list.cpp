@@ -1,12 +1,30 @@
 #include "app/form_list.h"
 
+#include "admin/login/login_form.h"
+#include "admin/login/password_form.h"
+#include "admin/login/program_lock_form.h"
 #include "core/shell/form_registry.h"
+#include "documents/app/about_form.h"
 
 namespace plat::app {
 
-// One line per form: forms.add("name", [] { return std::make_unique<FormClass>(); });
-// The core has no screens of its own; the framework, the documents and the
-// administration add theirs here.
-void listForms(core::FormRegistry& /*forms*/) {}
+namespace {
+
+template <class Form>
+void list(core::FormRegistry& forms, const char* name) {
+    forms.add(name, [] { return std::make_unique<Form>(); });
+}
+
+}  // namespace
+
+// One line per form, by the name that menus, toolbars and forms open it by.
+void listForms(core::FormRegistry& forms) {
+    // who works with the program
+    list<admin::getpas>(forms, "getpas");
+    list<admin::blk_app>(forms, "blk_app");
+    list<admin::setpas>(forms, "setpas");
+    // the program itself
+    list<documents::info>(forms, "info");
+}
 
 }  // namespace plat::app

@@ -5,8 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/form_list.h"
-#include "core/shell/start_road.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
@@ -15,12 +14,7 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&dialogs);
 
-    plat::core::StartOptions options;
-    options.application.cappname = "plat_por";
-    options.application.cmainwindcaption = "Платежные поручения";
-    options.application.programFolder =
-        QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
-    options.application.workingFolder = QDir::cleanPath(QDir::currentPath()).toStdString();
-    options.listForms = plat::app::listForms;
-    return plat::core::startProgram(std::move(options));
+    return plat::core::startProgram(
+        plat::app::programOptions(QDir::cleanPath(QApplication::applicationDirPath()).toStdString(),
+                                  QDir::cleanPath(QDir::currentPath()).toStdString()));
 }

@@ -31,12 +31,12 @@ std::string bytesOf(std::string_view utf8) {
 }
 
 uint16_t crc16(std::string_view bytes) {
-    uint16_t crc = 0;
+    uint16_t crc = 0xFFFF;
     for (unsigned char b : bytes) {
-        crc ^= b;
+        crc ^= static_cast<uint16_t>(b << 8);
         for (int i = 0; i < 8; ++i)
-            crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001)
-                            : static_cast<uint16_t>(crc >> 1);
+            crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021)
+                                 : static_cast<uint16_t>(crc << 1);
     }
     return crc;
 }

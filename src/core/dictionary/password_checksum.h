@@ -1,7 +1,7 @@
 #pragma once
 // The one checksum of passwords and of the users table's rights check field:
-// a 16-bit cyclic redundancy check (polynomial 0x8005, reflected, initial
-// value 0) over the Windows-1251 bytes of the text, written as decimal digits
+// a 16-bit cyclic redundancy check (polynomial 0x1021, initial value 0xFFFF,
+// no reflection) over the Windows-1251 bytes of the text, written as decimal digits
 // without leading zeros.  Every comparison and every change of a password
 // uses it, so that a checksum stored by one of them is accepted by the others.
 

@@ -74,6 +74,8 @@ public:
     /// The open form of that name, whatever its letter case ("PLAT_POR"
     /// finds plat_por), or nullptr.
     OpenableForm* GetRefToForm(std::string_view name) const { return GetFormByName(name); }
+    /// The active form, or nullptr.
+    OpenableForm* activeForm() const { return host_.activeForm(); }
     /// True when a form is active.
     bool FormIsObject() const { return host_.activeForm() != nullptr; }
 

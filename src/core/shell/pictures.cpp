@@ -9,7 +9,7 @@ namespace plat::core {
 namespace {
 
 // picture name -> icon name of the theme
-constexpr std::array<std::pair<std::string_view, const char*>, 12> kPictures{{
+constexpr std::array<std::pair<std::string_view, const char*>, 21> kPictures{{
     {"calc.bmp", "accessories-calculator"},
     {"calendar.bmp", "office-calendar"},
     {"keys.bmp", "dialog-password"},
@@ -22,6 +22,15 @@ constexpr std::array<std::pair<std::string_view, const char*>, 12> kPictures{{
     {"save.bmp", "document-save"},
     {"exit.bmp", "application-exit"},
     {"find.bmp", "edit-find"},
+    {"copy.bmp", "edit-copy"},
+    {"open.bmp", "document-edit"},
+    {"delete.bmp", "edit-delete"},
+    {"print.bmp", "document-print"},
+    {"excel.bmp", "x-office-spreadsheet"},
+    {"exit1.bmp", "application-exit"},
+    {"prop.bmp", "document-properties"},
+    {"clear.bmp", "folder"},
+    {"target.gif", "mail-message-new"},
 }};
 
 }  // namespace

@@ -27,12 +27,23 @@ bool ServiceMenu::formsOpen() const {
     return forms_.frameworkFormCount() > 0;
 }
 
+bool ServiceMenu::keyTaken(const QKeySequence& key) const {
+    for (const QShortcut* shortcut : window_.findChildren<QShortcut*>())
+        if (shortcut->key() == key) return true;
+    for (const QAction* action : window_.menuBar()->findChildren<QAction*>())
+        if (action->shortcut() == key) return true;
+    return false;
+}
+
 QMenu* ServiceMenu::pad(const QString& title, const char* name, QKeySequence key, QAction* before) {
     auto* menu = new QMenu(title, window_.menuBar());
     menu->setObjectName(name);
     window_.menuBar()->insertMenu(before, menu);
     connect(menu, &QMenu::aboutToShow, this, &ServiceMenu::refresh);
-    if (!key.isEmpty()) {
+    // A key that a pad built earlier already carries stays with that pad:
+    // "Подбор" and the main menu's "Данные" both name Alt+G, and two
+    // shortcuts on one key would leave the key to neither.
+    if (!key.isEmpty() && !keyTaken(key)) {
         auto* shortcut = new QShortcut(key, &window_);
         shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, menu, [this, menu] {

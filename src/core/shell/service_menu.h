@@ -9,6 +9,9 @@
 // that opens a form the program does not list stays disabled.  The pads
 // answer to their hot keys (Alt+D, Alt+G, Alt+P, Alt+N).
 //
+// Alt+G is named by both "Подбор" and the main menu's "Данные"; the main
+// menu is built first and keeps it.
+//
 // The build rebuilds everything: check marks of the entry lock and of the
 // fonts are not carried over (the start applies the fonts again).
 
@@ -77,6 +80,7 @@ private:
         QAction* action;
         std::function<bool()> disabled;
     };
+    bool keyTaken(const QKeySequence& key) const;
     QMenu* pad(const QString& title, const char* name, QKeySequence key, QAction* before);
     QAction* bar(QMenu& menu, const QString& prompt, const char* name, std::function<void()> run,
                  std::function<bool()> disabled = {});

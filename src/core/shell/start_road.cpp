@@ -16,6 +16,7 @@
 #include "core/shell/service_menu.h"
 #include "core/shell/shut_down.h"
 #include "core/shell/start_hooks.h"
+#include "core/shell/workplace.h"
 #include "platform/os/clock.h"
 
 namespace plat::core {
@@ -40,6 +41,7 @@ public:
         if (options_.listForms) options_.listForms(forms_);
     }
     ~Road() {
+        setWorkplace({});
         installErrorHandler(nullptr);
         setInteraction(nullptr);
         window_.setCloseRoute(CloseRoute::QuitAtOnce);
@@ -89,9 +91,10 @@ int Road::run() {
                 QCoreApplication::exit(1);
             }});
     installErrorHandler(errors_.get());
-    // The services that need every form closed read the count here.
-    QObject::connect(&forms_, &FormRegistry::formsChanged, &window_,
-                     [this] { app_->ndscount = forms_.frameworkFormCount(); });
+    // Forms find the session through the workplace; they keep ndscount
+    // themselves as they load and unload.
+    setWorkplace({.app = app_.get(), .forms = &forms_, .window = &window_, .settings = &settings_});
+    installKeyRouter();
     if (app_->isinstance() != InstanceResult::Holding) return 0;
     shutDown_ = std::make_unique<ShutDown>(
         window_, ShutDownSteps{.savePlacement =
@@ -178,6 +181,9 @@ void Road::buildMenu() {
                                           sessionMenuHooks(*app_, forms_, *shutDown_));
     menu_->build(options_.mainMenu);
     menu_->actionsMenu()->clear();
+    Workplace place = workplace();
+    place.menu = menu_.get();
+    setWorkplace(place);
 }
 
 void Road::applyFonts() {

@@ -6,9 +6,10 @@ namespace plat::core {
 namespace {
 
 TEST(PasswordChecksum, IsTheSixteenBitCheckOfTheTrimmedText) {
-    EXPECT_EQ(passwordChecksum("123456789"), "47933");  // the check value of this CRC
-    EXPECT_EQ(passwordChecksum("  123456789 "), "47933");
-    EXPECT_EQ(passwordChecksum(""), "0");
+    EXPECT_EQ(passwordChecksum("123456789"), "10673");  // the check value of this CRC
+    EXPECT_EQ(passwordChecksum("  123456789 "), "10673");
+    EXPECT_EQ(passwordChecksum("80716"), "4898");  // the delivered default password
+    EXPECT_EQ(passwordChecksum(""), "65535");
     // Letters count as their Windows-1251 bytes, so case matters.
     EXPECT_NE(passwordChecksum("пароль"), passwordChecksum("ПАРОЛЬ"));
 }

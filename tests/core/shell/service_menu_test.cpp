@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTest>
 #include <filesystem>
 #include <set>
@@ -145,6 +146,19 @@ TEST_F(ServiceMenuTest, HotKeysReachTheirBars) {
     QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
     EXPECT_TRUE(pad("prochee")->isVisible());
     pad("prochee")->close();
+}
+
+TEST_F(ServiceMenuTest, AltGStaysWithTheMainMenusPad) {
+    int opened = 0;
+    menu->build([&](QMenuBar& bar, QAction* before) {
+        auto* data = new QMenu("Данные", &bar);
+        bar.insertMenu(before, data);
+        auto* key = new QShortcut(QKeySequence("Alt+G"), &window);
+        QObject::connect(key, &QShortcut::activated, [&] { ++opened; });
+    });
+    menu->selectionPad()->setEnabled(true);  // a grid with a selection has the focus
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(opened, 1);  // not lost between two shortcuts on one key
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The dialogs of this folder set their labels, and their boxes, one under
+// the other at one width, so that the boxes stand in one column; and they
+// keep their captions whole.
+
+#include <QFontMetrics>
+#include <QWidget>
+#include <algorithm>
+#include <initializer_list>
+
+namespace plat::admin {
+
+/// Gives every widget the width the widest of them asks for.
+inline void sameWidth(std::initializer_list<QWidget*> widgets) {
+    int widest = 0;
+    for (QWidget* widget : widgets) widest = std::max(widest, widget->sizeHint().width());
+    for (QWidget* widget : widgets) widget->setMinimumWidth(widest);
+}
+
+/// Widens `widest` (the widest row of the form) so that the form's caption
+/// has room in its title bar beside the window buttons.
+inline void keepCaptionWhole(const QWidget& form, QWidget& widest) {
+    constexpr int kTitleButtons = 140;  // icon, minimise, close and margins
+    QFont title = form.font();
+    title.setBold(true);
+    const int needed = QFontMetrics(title).horizontalAdvance(form.windowTitle()) + kTitleButtons;
+    widest.setMinimumWidth(std::max(widest.minimumWidth(), needed));
+}
+
+}  // namespace plat::admin

@@ -1,0 +1,77 @@
+#include "framework/controls/text_box.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+#include "core/ui/interaction.h"
+
+namespace plat::framework {
+
+namespace {
+
+/// Hands every change to the box's check; a comma of a number becomes the
+/// point, also in a pasted text.
+class CheckValidator final : public QValidator {
+public:
+    CheckValidator(_textb& box, _textb::Check check)
+        : QValidator(&box), box_(box), check_(std::move(check)) {}
+
+    State validate(QString& input, int& /*position*/) const override {
+        if (box_.numeric()) input.replace(QLatin1Char(','), QLatin1Char('.'));
+        const InputCheck result = check_(input.toStdString());
+        if (result.state == InputState::Invalid) {
+            core::interaction().status(result.message);
+            return Invalid;
+        }
+        return result.state == InputState::Acceptable ? Acceptable : Intermediate;
+    }
+
+private:
+    _textb& box_;
+    _textb::Check check_;
+};
+
+}  // namespace
+
+_textb::_textb(QWidget* parent) : QLineEdit(parent) {}
+
+void _textb::setCheck(Check check) {
+    delete validator();
+    setValidator(check ? new CheckValidator(*this, std::move(check)) : nullptr);
+}
+
+void _textb::keyPressEvent(QKeyEvent* event) {
+    if (numeric_ && event->text() == QStringLiteral(",") &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, event->modifiers(), QStringLiteral("."));
+        QLineEdit::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void _textb::contextMenuEvent(QContextMenuEvent* event) {
+    event->ignore();
+}
+
+grid_txt::grid_txt(QWidget* parent) : _textb(parent) {
+    setReadOnly(true);
+    setCursor(Qt::ArrowCursor);
+}
+
+void grid_txt::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->ignore();
+}
+
+gride_txt::gride_txt(QWidget* parent) : _textb(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] { interact_changed = true; });
+}
+
+void gride_txt::focusInEvent(QFocusEvent* event) {
+    old_value = text();
+    _textb::focusInEvent(event);
+}
+
+}  // namespace plat::framework

@@ -1,0 +1,37 @@
+#pragma once
+// What a form keeps besides its declared members (private to the form
+// base's files).
+
+#include <QPointer>
+#include <QSize>
+#include <QSizeGrip>
+#include <memory>
+#include <string>
+
+#include "framework/forms/myform.h"
+#include "framework/forms/set_prop.h"
+
+namespace plat::framework {
+
+struct myform::Impl {
+    std::unique_ptr<set_prop> setProp;
+    QPointer<QSizeGrip> grip;               // Flat1, the size grip
+    QPointer<core::OpenableForm> previous;  // the form active when this one opened
+    QPointer<QWidget> frame;                // the sub-window watched for activation
+    QSize content;                          // what arrange() laid out
+    bool laidOut = false;                   // init_resize has run: resizes move the controls
+    bool loaded = false;
+    bool unloaded = false;
+    values::Value result = false;
+    // the scanner's burst of keys
+    bool scanning = false;
+    bool scanEnded = false;
+    std::string scanned;
+    int scanEnd = 0;
+};
+
+/// The window that frames the form: its sub-window in the main window, or
+/// the form itself.
+QWidget& frameOf(QWidget& form);
+
+}  // namespace plat::framework

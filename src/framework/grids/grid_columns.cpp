@@ -1,0 +1,104 @@
+// Column layouts in grd_data, the spreading of width changes, and the
+// column operations of the grid.
+
+#include <QHeaderView>
+#include <QWidget>
+
+#include "framework/grids/column_layout.h"
+#include "framework/grids/grid_base.h"
+#include "framework/grids/grid_header.h"
+#include "framework/grids/layout_store.h"
+#include "platform/tables/data_session.h"
+
+namespace plat::framework {
+
+int _grid::columnIndex(const std::string& name) const {
+    const auto& specs = rows_->columns();
+    for (size_t i = 0; i < specs.size(); ++i)
+        if (specs[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<ColumnState> _grid::columnStates() const {
+    std::vector<ColumnState> states;
+    const auto& specs = rows_->columns();
+    for (int i = 0; i < static_cast<int>(specs.size()); ++i)
+        states.push_back(
+            {specs[i].name, columnWidth(i), header_->visualIndex(i) + 1, !isColumnHidden(i)});
+    return states;
+}
+
+void _grid::save_data() {
+    LayoutStore store(table().session());
+    if (!store.available()) return;
+    // Widths are kept as they are at the form's designed width: the form
+    // goes back to it first, and its tags bring the columns along.
+    if (QWidget* form = window(); form && form != this) {
+        form->showNormal();
+        if (form->minimumWidth() > 0) form->resize(form->minimumWidth(), form->height());
+    }
+    store.save(saved_name, {formatColumnData(columnStates()), lockColumns_});
+}
+
+void _grid::restore_data() {
+    LayoutStore store(table().session());
+    auto layout = store.find(saved_name);
+    if (!layout) return;
+    for (const ColumnEntry& e : parseColumnData(layout->columnData)) {
+        int column = columnIndex(e.name);
+        if (column < 0) continue;
+        if (!e.visible) {
+            setColumnHidden(column, true);
+            continue;
+        }
+        setColumnHidden(column, false);
+        if (e.width) setColumnWidth(column, *e.width);
+        if (e.position) {
+            int to = std::clamp(*e.position - 1, 0, header_->count() - 1);
+            header_->moveSection(header_->visualIndex(column), to);
+        }
+    }
+    setLockColumns(layout->lockedColumns);
+}
+
+void _grid::clear_data() {
+    LayoutStore(table().session()).clear(saved_name);
+}
+
+void _grid::_resize(int /*deltaV*/, int deltaG, bool rewidth) {
+    const int n = static_cast<int>(rows_->columns().size());
+    if (n == 0) return;
+    std::vector<int> widths, positions;
+    std::vector<bool> visible;
+    for (int i = 0; i < n; ++i) {
+        widths.push_back(columnWidth(i));
+        positions.push_back(header_->visualIndex(i) + 1);
+        visible.push_back(!isColumnHidden(i));
+    }
+    auto result = spreadWidth(widths, positions, visible, readWidthTags(comment), deltaG, rewidth);
+    for (int i = 0; i < n; ++i)
+        if (result[i] != widths[i]) setColumnWidth(i, result[i]);
+}
+
+void _grid::set_dynforecolor(const std::string& expression) {
+    rows_->setForeground(expression);
+    rows_->refresh();
+}
+
+void _grid::_ColHide(int column) {
+    setColumnHidden(column, true);
+}
+
+void _grid::Remove_Me(int column, bool remove) {
+    if (column < 0 || column >= static_cast<int>(rows_->columns().size())) return;
+    if (!isColumnHidden(column) || remove) {
+        int heir = columnIndex(column_add);
+        if (heir >= 0 && heir != column)
+            setColumnWidth(heir, columnWidth(heir) + columnWidth(column));
+    }
+    // The model keeps its columns: a removed column is hidden for good.
+    setColumnHidden(column, true);
+    if (remove) setColumnWidth(column, 0);
+}
+
+}  // namespace plat::framework

@@ -1,0 +1,245 @@
+// The selection grid: its start, colours, entry and exit, double click,
+// drag-copy and quick find.
+
+#include "framework/grids/qfgrid.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <typeinfo>
+
+#include "core/app/application.h"
+#include "core/shell/service_menu.h"
+#include "core/shell/workplace.h"
+#include "core/ui/interaction.h"
+#include "framework/commands/command_host.h"
+#include "framework/grids/grid_header.h"
+#include "framework/grids/quick_find.h"
+#include "platform/tables/data_session.h"
+
+namespace plat::framework {
+
+namespace {
+const QColor kMarked(255, 255, 128);
+const QColor kUnmarked(255, 255, 255);
+}  // namespace
+
+qfgrid::qfgrid(tables::Table& table, QfgridOptions options, QWidget* parent)
+    : _grid(table, options.grid, parent), options_(std::move(options)) {
+    // The base's start is done; the saved layout comes back, then the
+    // selection is made.
+    if (!saved_name.empty()) restore_data();
+    if (options_.befor_podbor) options_.befor_podbor(*this);
+    createpodbor();
+    applyFonts();
+    if (options_.befor_init) options_.befor_init(*this);
+    if (options_.my_init) options_.my_init(*this);
+    if (options_.add_shape && parentWidget()) {
+        // _podlogka: opaque, borderless, in the grid's colour, behind it.
+        auto* shape = new QFrame(parentWidget());
+        shape->setObjectName(QStringLiteral("_podlogka"));
+        shape->setFrameShape(QFrame::NoFrame);
+        shape->setAutoFillBackground(true);
+        shape->setPalette(palette());
+        shape->setGeometry(geometry());
+        shape->setProperty("comment", QString::fromStdString(comment));
+        shape->stackUnder(this);
+        shape->show();
+    }
+    // The marker column: its cells toggle the row's mark, its header marks
+    // or unmarks every row.
+    if (const int marker = columnIndex("marker"); marker >= 0) {
+        connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this, marker](int column) {
+            if (column == marker) hider_mark();
+        });
+        connect(this, &QAbstractItemView::clicked, this, [this, marker](const QModelIndex& index) {
+            if (index.column() == marker) p_mark();
+        });
+    }
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    connect(this, &_grid::currentRecordChanged, this, &qfgrid::trackRow);
+}
+
+qfgrid::~qfgrid() = default;
+
+void qfgrid::createpodbor() {
+    if (options_.podbor_key.empty()) return;
+    keyField_ = table().fieldIndex(options_.podbor_key);
+    if (!keyField_) return;
+    auto type = table().field(*keyField_).type();
+    using tables::dbf::FieldType;
+    if (type != FieldType::Character && type != FieldType::Numeric && type != FieldType::Float &&
+        type != FieldType::Integer) {
+        keyField_.reset();
+        return;
+    }
+    selection_ =
+        std::make_unique<Selection>(type == FieldType::Character ? KeyKind::Text : KeyKind::Number);
+    p_dbf_ = "_" + sort_cdx_name.substr(1, 8) + "P";
+    configureRows();
+}
+
+void qfgrid::configureRows() {
+    if (!selection_) return;
+    rows().setKeySource(options_.podbor_key);
+    if (!options_.dynamicbackcolor.empty()) rows().setBackground(options_.dynamicbackcolor);
+    const int marker = columnIndex("marker");
+    rows().setRowColour([this, marker](int role, int column, const values::Value& key) -> QVariant {
+        const bool marked = selection_->isMarked(key);
+        if (column == marker) {
+            if (role == Qt::ForegroundRole) return marked ? QColor(0, 0, 0) : QColor(192, 192, 192);
+            return {};
+        }
+        if (role != Qt::BackgroundRole) return {};
+        if (marked) return kMarked;
+        return options_.dynamicbackcolor.empty() ? QVariant(kUnmarked) : QVariant();
+    });
+    rows().refresh();
+}
+
+void qfgrid::applyFonts() {
+    // The user's font choice for list grids (DefFontSize, DefFontBold).
+    const core::aplication* app = core::workplace().app;
+    if (!app) return;
+    int size = static_cast<int>(app->screen().number("DefFontSize").toInt64());
+    bool bold = app->screen().number("DefFontBold").toInt64() == 1;
+    QFont f = font();
+    if (size > 0) f.setPointSize(size);
+    f.setBold(bold);
+    setFont(f);
+    if (size > 9)
+        setRowHeightPixels(17 + size - 9);
+    else
+        setRowHeightPixels(17);
+}
+
+void qfgrid::repaintMarks() {
+    viewport()->update();
+}
+
+void qfgrid::trackRow() {
+    const uint32_t r = table().eof() ? 0 : table().recno();
+    row_change = r != cur_recno;
+    if (row_change) cur_recno = r;
+}
+
+bool qfgrid::keyOfCurrent(values::Value& key) {
+    if (!selection_ || table().eof()) return false;
+    key = table().value(*keyField_);
+    return true;
+}
+
+values::Value qfgrid::currentKey() {
+    values::Value key;
+    keyOfCurrent(key);
+    return key;
+}
+
+void qfgrid::whenEntered() {
+    if (!options_.podbor_key.empty())
+        if (auto* menu = core::workplace().menu)
+            if (QAction* pad = menu->selectionPad()) pad->setEnabled(true);
+    setStyleSheet({});
+}
+
+void qfgrid::whenLeft() {
+    // The current row stays visible while another control has the focus.
+    if (!options_.nohighlight)
+        setStyleSheet(QStringLiteral("QTableView { selection-background-color: #a0a0a0; }"));
+}
+
+void qfgrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    _grid::mouseDoubleClickEvent(event);
+    if (options_.dblclick_as_enter) {
+        if (auto* host = dynamic_cast<CommandHost*>(window()); host && host->onenter) {
+            host->onenter();
+            return;
+        }
+    }
+    if (options_.mark_on_dbclick) p_mark();
+}
+
+void qfgrid::contextMenuEvent(QContextMenuEvent* event) {
+    // Right clicks travel up to the form's shortcut menu.
+    event->ignore();
+}
+
+// --- drag-copy from a report form's copy button -------------------------
+
+namespace {
+bool fromCopyButton(QObject* source, const std::string& className) {
+    if (!source) return false;
+    QString wanted = QString::fromStdString(className);
+    return QString::fromLatin1(source->metaObject()->className())
+               .endsWith(wanted, Qt::CaseInsensitive) ||
+           source->property("dragClass").toString().compare(wanted, Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+void qfgrid::dragEnterEvent(QDragEnterEvent* event) {
+    if (selection_ && fromCopyButton(event->source(), options_.drag_source))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void qfgrid::dragMoveEvent(QDragMoveEvent* event) {
+    if (selection_ && fromCopyButton(event->source(), options_.drag_source))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void qfgrid::dropEvent(QDropEvent* event) {
+    QObject* source = event->source();
+    if (!selection_ || !fromCopyButton(source, options_.drag_source)) return event->ignore();
+    auto* button = qobject_cast<QWidget*>(source);
+    QWidget* form = button ? button->window() : nullptr;
+    if (!form) return;
+    // The page named drag_sprname of the page frame the button names.
+    QString frame = button->property("pgfr_name").toString();
+    QWidget* pages = frame.isEmpty() ? form : form->findChild<QWidget*>(frame);
+    QWidget* page =
+        pages ? pages->findChild<QWidget*>(QString::fromStdString(options_.drag_sprname)) : nullptr;
+    if (!page || !page->isEnabled()) return;
+    auto* from = page->findChild<qfgrid*>();
+    if (!from || !from->is_podbor() || !from->selection_) return;
+    all_unmark(true);
+    for (const values::Value& key : from->selection_->markedKeys()) selection_->set(key, true);
+    if (auto* host = dynamic_cast<CommandHost*>(window())) try {
+            host->callMethod("show_caption", {});
+        } catch (const std::exception&) {
+            // a form without the hook
+        }
+    my_setfocus();
+    core::interaction().status("Скопированно ...");
+    repaintMarks();
+    event->acceptProposedAction();
+}
+
+// --- quick find -----------------------------------------------------------
+
+bool qfgrid::quickFindEnabled() const {
+    // Only the selection grid itself: a derived grid does not answer.
+    return options_.lqfenable && typeid(*this) == typeid(qfgrid);
+}
+
+int qfgrid::activeColumn() const {
+    int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    return horizontalHeader()->visualIndex(column) + 1;
+}
+
+void qfgrid::openQuickFind(QChar firstKey, bool digit) {
+    std::string tag =
+        digit && !options_.numtagname.empty() ? options_.numtagname : options_.ctagname;
+    qwfind find(table(), {.tag = tag, .firstKey = firstKey, .range = keyRange()}, this);
+    connect(&find, &qwfind::pointerMoved, this, [this] { showCurrent(); });
+    find.exec();
+    showCurrent();
+}
+
+}  // namespace plat::framework

@@ -1,0 +1,182 @@
+// The opening protocol, handing results back, and closing.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/shell/form_registry.h"
+#include "framework/support/qt_app.h"
+#include "framework/support/test_installation.h"
+#include "probe_form.h"
+
+namespace plat::fwtest {
+namespace {
+
+using values::Value;
+
+class Opening : public FrameworkTest {
+protected:
+    Opening() {
+        forms().add("probe", [this] { return std::make_unique<ProbeForm>(log); });
+        forms().add("caller", [this] {
+            return std::make_unique<ProbeForm>(
+                callerLog, framework::FormOptions{.name = "caller", .caption = "Вызов"});
+        });
+    }
+    ProbeForm* callerForm() { return dynamic_cast<ProbeForm*>(forms().ShowForm("caller")); }
+    ProbeForm* call(core::FormCall call) {
+        call.formName = "probe";
+        return dynamic_cast<ProbeForm*>(forms().CallMetod(call));
+    }
+    ProbeLog log, callerLog;
+};
+
+TEST_F(Opening, TheInMethodGetsTheValuesUnlessTheFirstIsALogical) {
+    ASSERT_TRUE(call({.inMethod = "take", .values = {Value(1), Value("два")}}));
+    ASSERT_EQ(log.calls.size(), 1u);
+    EXPECT_EQ(log.calls[0].second, (std::vector<Value>{Value(1), Value("два")}));
+    installation().closeForms();
+
+    ASSERT_TRUE(call({.inMethod = "TAKE", .values = {Value(false), Value(7)}}));
+    ASSERT_EQ(log.calls.size(), 2u);
+    EXPECT_TRUE(log.calls[1].second.empty());
+    EXPECT_EQ(log.init2, 2);
+}
+
+TEST_F(Opening, ARefusedOpeningLeavesNoFormAndUndoesTheCount) {
+    for (const bool refusedByInit2 : {false, true}) {
+        log.inResult = refusedByInit2;
+        log.init2Result = !refusedByInit2;
+        EXPECT_EQ(call({.inMethod = "take"}), nullptr);
+        settle();
+        EXPECT_TRUE(forms().openForms().empty());
+        EXPECT_EQ(app().ndscount, 0);
+    }
+}
+
+/// A form whose table is missing from the installation.
+class Broken final : public ProbeForm {
+public:
+    explicit Broken(ProbeLog& log) : ProbeForm(log, {.name = "broken", .caption = "Сбой"}) {}
+
+protected:
+    bool opendata() override {
+        session().open("no_such_table");
+        return true;
+    }
+};
+
+TEST_F(Opening, ATableThatCannotBeOpenedEndsTheOpeningAtTheErrorHandler) {
+    forms().add("broken", [this] { return std::make_unique<Broken>(log); });
+    EXPECT_EQ(forms().ShowForm("broken"), nullptr);
+    settle();
+    EXPECT_TRUE(forms().openForms().empty());
+    EXPECT_EQ(app().ndscount, 0);
+    EXPECT_EQ(log.init2, 0);
+}
+
+TEST_F(Opening, TheCountFollowsTheOpenForms) {
+    ProbeForm* caller = callerForm();
+    ASSERT_TRUE(caller);
+    EXPECT_EQ(app().ndscount, 1);
+    ASSERT_TRUE(call({.inMethod = "take", .outMethod = "got"}));
+    EXPECT_EQ(app().ndscount, 2);
+    installation().closeForms();
+    EXPECT_EQ(app().ndscount, 0);
+}
+
+TEST_F(Opening, AHiddenFormStaysOutOfSightAndSavesNoGeometry) {
+    ProbeForm* form = call({.noShow = true, .inMethod = "take"});
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->noshow);
+    EXPECT_EQ(log.init2, 1);
+    form->show();  // as its caller shows it
+    EXPECT_TRUE(form->updatesEnabled());
+    EXPECT_EQ(form->minimumSize(), form->size());
+    form->close();
+    settle();
+    EXPECT_FALSE(installation().settings().value("probe", "Width"));
+}
+
+TEST_F(Opening, ReturningCallsTheOutMethodWithExactlyTheValuesGiven) {
+    ProbeForm* caller = callerForm();
+    ProbeForm* form = call({.inMethod = "take", .outMethod = "got"});
+    ASSERT_TRUE(caller && form);
+    EXPECT_EQ(form->windowName(), "probecaller");
+    EXPECT_EQ(form->coname, "caller");
+    form->returntoform({Value(1), Value("x"), Value(true)});
+    settle();
+    ASSERT_EQ(callerLog.calls.size(), 1u);
+    EXPECT_EQ(callerLog.calls[0].first, "got");
+    EXPECT_EQ(callerLog.calls[0].second, (std::vector<Value>{Value(1), Value("x"), Value(true)}));
+    EXPECT_EQ(forms().GetFormByName("probecaller"), nullptr);
+}
+
+TEST_F(Opening, AnOutMethodWrittenAsACallRunsAsWritten) {
+    ProbeForm* caller = callerForm();
+    ProbeForm* form = call({.inMethod = "take", .outMethod = "got(5, 'пять', .F.)"});
+    ASSERT_TRUE(caller && form);
+    form->returntoform({Value(1)});
+    ASSERT_EQ(callerLog.calls.size(), 1u);
+    EXPECT_EQ(callerLog.calls[0].second,
+              (std::vector<Value>{Value(5), Value("пять"), Value(false)}));
+}
+
+TEST_F(Opening, OnlyReturningHandsSomethingBackAndAGoneCallerGetsNothing) {
+    ProbeForm* caller = callerForm();
+    ProbeForm* form = call({.inMethod = "take", .outMethod = "got"});
+    ASSERT_TRUE(caller && form);
+    form->close();  // Esc or the close box
+    settle();
+    EXPECT_TRUE(callerLog.calls.empty());
+
+    form = call({.inMethod = "take", .outMethod = "got"});
+    ASSERT_TRUE(form);
+    caller->close();
+    settle();
+    QPointer<ProbeForm> alive(form);
+    form->returntoform({Value(1)});
+    settle();
+    EXPECT_TRUE(callerLog.calls.empty());
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(Opening, TheFirstReturnedValueIsTheModalResult) {
+    forms().add("dialog", [this] { return std::make_unique<ProbeForm>(log); });
+    ProbeForm* form = call({.inMethod = "take"});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->result(), Value(false));
+    form->returntoform({Value(true), Value(2)});
+    // DoForm reads it as the form closes
+    EXPECT_EQ(form->result(), Value(true));
+}
+
+TEST_F(Opening, TheGeometryIsSavedOnCloseAndComesBackOntoTheScreen) {
+    ProbeForm* form = call({.inMethod = "take"});
+    ASSERT_TRUE(form);
+    const QSize designed = form->size();
+    form->setGeometry(40, 50, designed.width() + 30, designed.height() + 20);
+    form->close();
+    settle();
+    auto& settings = installation().settings();
+    EXPECT_EQ(settings.value("probe", "Width"), std::to_string(designed.width() + 30));
+    EXPECT_EQ(settings.value("probe", "Left"), "40");
+
+    form = call({.inMethod = "take"});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->geometry(), QRect(40, 50, designed.width() + 30, designed.height() + 20));
+    form->close();
+    settle();
+
+    // a place saved on a larger screen
+    settings.write("probe", "Left", "5000");
+    settings.write("probe", "Top", "-3000");
+    form = call({.inMethod = "take"});
+    ASSERT_TRUE(form);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(form->geometry())) << form->geometry().x();
+}
+
+}  // namespace
+}  // namespace plat::fwtest

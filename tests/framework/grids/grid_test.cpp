@@ -1,0 +1,128 @@
+// The grid over a window of the table: keys, the mouse, alignment, and what
+// other workstations change.
+
+#include <QHeaderView>
+#include <QTest>
+
+#include "framework/grids/grid_base.h"
+#include "framework/support/keys.h"
+#include "grid_fixture.h"
+
+namespace plat::framework {
+namespace {
+
+using fwtest::press;
+using values::Value;
+
+class GridTest : public fwtest::GridFixture {
+protected:
+    std::unique_ptr<_grid> gridOver(tables::Table& t) {
+        GridOptions o;
+        o.name = "datalist";
+        o.columns = {{"kod", "Код", 60}, {"name", "Наименование", 200}, {"summa", "Сумма", 100}};
+        auto grid = std::make_unique<_grid>(t, o);
+        // Ten whole rows.
+        grid->resize(420, grid->horizontalHeader()->height() + 10 * grid->rowHeightPixels() +
+                              2 * grid->frameWidth() + 4);
+        grid->show();
+        fwtest::settle();
+        return grid;
+    }
+    static int kodOf(tables::Table& t) {
+        return static_cast<int>(t.value("kod").number().toInt64());
+    }
+};
+
+TEST_F(GridTest, OpensOnItsFirstPageAndHoldsNoMoreRowsThanItShows) {
+    tables::Table& t = makeNumbered(1000);
+    auto grid = gridOver(t);
+    EXPECT_EQ(grid->rows().pageRows(), 10);
+    EXPECT_LE(grid->rows().windowRows(), 11);
+    EXPECT_EQ(grid->rows().cell(0, 0), Value(1));
+    EXPECT_EQ(grid->rows().currentRow(), 0);
+}
+
+TEST_F(GridTest, KeysMoveTheRecordPointerAndTheWindowFollows) {
+    tables::Table& t = makeNumbered(1000);
+    auto grid = gridOver(t);
+    press(*grid, Qt::Key_Down);
+    press(*grid, Qt::Key_Down);
+    EXPECT_EQ(kodOf(t), 3);
+    press(*grid, Qt::Key_PageDown);
+    EXPECT_EQ(kodOf(t), 12);
+    EXPECT_EQ(grid->rows().currentRow(), 2);  // it keeps its place on the screen
+    press(*grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(kodOf(t), 1000);
+    EXPECT_EQ(grid->rows().cell(grid->rows().currentRow(), 0), Value(1000));
+    EXPECT_EQ(grid->rows().currentRow(), grid->rows().windowRows() - 1);
+    press(*grid, Qt::Key_Down);
+    EXPECT_EQ(kodOf(t), 1000);  // no row past the last
+    press(*grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(kodOf(t), 1);
+    press(*grid, Qt::Key_Up);
+    EXPECT_EQ(kodOf(t), 1);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+}
+
+TEST_F(GridTest, AClickOnARowMakesItsRecordCurrent) {
+    tables::Table& t = makeNumbered(50);
+    auto grid = gridOver(t);
+    QRect cell = grid->visualRect(grid->model()->index(3, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(kodOf(t), 4);
+}
+
+TEST_F(GridTest, NumbersStandRightAndTextsLeft) {
+    tables::Table& t = makeFirms({{1, "Альфа", "1234.50"}});
+    auto grid = gridOver(t);
+    auto align = [&](int column) {
+        return grid->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
+    EXPECT_TRUE(align(2) & Qt::AlignRight);
+    EXPECT_TRUE(align(1) & Qt::AlignLeft);
+    EXPECT_EQ(grid->model()->index(0, 2).data().toString(), QStringLiteral("1234.50"));
+}
+
+TEST_F(GridTest, ShowsWhatAnotherWorkstationChangedAndKeepsTheCurrentRow) {
+    tables::Table& t = makeNumbered(30);
+    auto grid = gridOver(t);
+    for (int i = 0; i < 4; ++i) press(*grid, Qt::Key_Down);
+    ASSERT_EQ(kodOf(t), 5);
+
+    tables::Table& there = elsewhere();
+    there.setOrder("KOD");
+    ASSERT_TRUE(there.seek(Value(6)));
+    there.replace("name", Value("Переименована"));
+    grid->pollChanges();
+    EXPECT_EQ(kodOf(t), 5);
+    EXPECT_EQ(grid->rows().cell(5, 1).text().substr(0, 26), "Переименована");
+
+    // The current row deleted there: its neighbour becomes current here.
+    ASSERT_TRUE(there.seek(Value(5)));
+    there.markDeleted();
+    grid->pollChanges();
+    EXPECT_EQ(kodOf(t), 6);
+    EXPECT_EQ(grid->rows().cell(grid->rows().currentRow(), 0), Value(6));
+}
+
+TEST_F(GridTest, NothingWrittenNothingRead) {
+    tables::Table& t = makeNumbered(30);
+    auto grid = gridOver(t);
+    EXPECT_FALSE(grid->catchUp());
+    elsewhere().append(std::vector<tables::Assignment>{{"kod", Value(31)}});
+    EXPECT_TRUE(grid->catchUp());
+    EXPECT_FALSE(grid->catchUp());
+}
+
+TEST_F(GridTest, AnEmptyListHasNoCurrentRow) {
+    tables::Table& t = makeFirms({});
+    auto grid = gridOver(t);
+    EXPECT_EQ(grid->rows().windowRows(), 0);
+    EXPECT_EQ(grid->rows().currentRow(), -1);
+    press(*grid, Qt::Key_Down);
+    press(*grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(t.eof());
+}
+
+}  // namespace
+}  // namespace plat::framework

@@ -1,0 +1,212 @@
+// The selection grid: marks by key through the "Подбор" commands, the
+// marked-only view, counts, key text and key lists, and colours.
+
+#include <QColor>
+#include <QHeaderView>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "framework/grids/qfgrid.h"
+#include "grid_fixture.h"
+
+namespace plat::framework {
+namespace {
+
+using values::Value;
+
+class QfgridTest : public fwtest::GridFixture {
+protected:
+    static QfgridOptions options() {
+        QfgridOptions o;
+        o.grid.name = "datalist";
+        o.grid.columns = {{"kod", "Код", 60}, {"name", "Наименование", 200}};
+        o.podbor_key = "kod";
+        o.podbor_text = "name";
+        return o;
+    }
+    std::unique_ptr<qfgrid> gridOver(tables::Table& t) {
+        auto grid = std::make_unique<qfgrid>(t, options());
+        grid->resize(320, 300);
+        grid->show();
+        fwtest::settle();
+        return grid;
+    }
+    std::string readFile(const std::string& name) {
+        std::ifstream in(path(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(QfgridTest, MarkingDownwardsOnTheLastRowMarksItAndGoesPastTheEnd) {
+    tables::Table& t = makeNumbered(3);
+    auto grid = gridOver(t);
+    t.goBottom();
+    grid->podbor(1, Value(1));
+    EXPECT_TRUE(grid->is_key_select(Value(3)));
+    EXPECT_TRUE(t.eof());
+    grid->podbor(1, Value(1));
+    EXPECT_EQ(grid->podbor_cnt(), 1);
+}
+
+TEST_F(QfgridTest, InvertingWithNothingMarkedMarksEveryRow) {
+    tables::Table& t = makeNumbered(40);
+    auto grid = gridOver(t);
+    grid->podbor(3, Value(true));
+    EXPECT_EQ(grid->podbor_cnt(), 40);
+    grid->podbor(3, Value(true));
+    EXPECT_EQ(grid->podbor_cnt(), 0);
+    EXPECT_FALSE(grid->is_podbor());
+}
+
+TEST_F(QfgridTest, MarksHiddenByAFilterStayCountedAndListed) {
+    tables::Table& t = makeNumbered(10);
+    auto grid = gridOver(t);
+    for (int k : {2, 7, 9}) grid->mark_id(Value(k));
+    t.setFilter("kod < 5");
+    grid->refresh();
+    EXPECT_EQ(grid->podbor_cnt(), 3);
+    ASSERT_TRUE(grid->copytotxt());
+    EXPECT_EQ(readFile("tmp.txt"), "2\r\n7\r\n9\r\n");
+    // Marking all marks only the rows the filter shows.
+    grid->all_unmark();
+    grid->all_mark();
+    EXPECT_EQ(grid->get_keylist(), ",1,2,3,4");
+}
+
+TEST_F(QfgridTest, MarkedOnlyReplacesTheListsFilterAndGivesItBack) {
+    tables::Table& t = makeNumbered(10);
+    t.setFilter("kod > 5");
+    auto grid = gridOver(t);
+    for (int k : {2, 8}) grid->mark_id(Value(k));
+    grid->podbor(4, Value(true));
+    ASSERT_EQ(grid->rows().windowRows(), 2);
+    EXPECT_EQ(grid->rows().cell(0, 0), Value(2));  // marked, whatever the role filter
+    EXPECT_EQ(grid->rows().cell(1, 0), Value(8));
+    EXPECT_EQ(t.filter(), "");
+    grid->podbor(4, Value(false));
+    EXPECT_EQ(t.filter(), "kod > 5");
+    EXPECT_EQ(grid->rows().cell(0, 0), Value(6));
+}
+
+TEST_F(QfgridTest, FindingMarkedRowsGoesFirstThenNext) {
+    tables::Table& t = makeNumbered(10);
+    auto grid = gridOver(t);
+    for (int k : {4, 6}) grid->mark_id(Value(k));
+    grid->podbor(6);  // next, without a search yet: the first
+    EXPECT_EQ(t.value("kod"), Value(4));
+    EXPECT_EQ(ui.statusText, "Найдено ...");
+    grid->podbor(6);
+    EXPECT_EQ(t.value("kod"), Value(6));
+    EXPECT_FALSE(grid->mark_next());
+    EXPECT_EQ(ui.statusText, "Не найдено ...");
+    grid->all_unmark();
+    EXPECT_FALSE(grid->mark_find());
+}
+
+TEST_F(QfgridTest, KeyTextReadBackMarksNewKeysKeepsTheOthersAndErasesTheFile) {
+    tables::Table& t = makeNumbered(10);
+    auto grid = gridOver(t);
+    grid->mark_id(Value(3));
+    {
+        std::ofstream out(path("keys.txt"), std::ios::binary);
+        out << "3\r\n\r\n5\r\n";
+    }
+    EXPECT_EQ(grid->filfromtxt(path("keys.txt")), 2);
+    EXPECT_EQ(grid->get_keylist(), ",3,5");
+    EXPECT_FALSE(std::filesystem::exists(path("keys.txt")));
+}
+
+TEST_F(QfgridTest, MarksTravelThroughATableFileToAnotherGrid) {
+    tables::Table& t = makeNumbered(10);
+    auto grid = gridOver(t);
+    for (int k : {1, 10}) grid->mark_id(Value(k));
+    ASSERT_TRUE(grid->copytotxt(path("tmpexp.dbf"), true));
+    auto second = gridOver(t);
+    EXPECT_EQ(second->export_mark(path("tmpexp.dbf")), 2);
+    EXPECT_EQ(second->get_keylist(), ",1,10");
+    EXPECT_FALSE(std::filesystem::exists(path("tmpexp.dbf")));
+}
+
+TEST_F(QfgridTest, KeyListsBecomeConditionsAndNamesCaptions) {
+    tables::Table& t = makeFirms({{42, "Альфа", nullptr}, {7, "Бета", nullptr}});
+    auto grid = gridOver(t);
+    grid->mark_id(Value(42));
+    EXPECT_EQ(grid->get_keylist(), "42");
+    EXPECT_EQ(grid->get_keylist("plat_por.p_id"), " .and. plat_por.p_id = 42");
+    EXPECT_EQ(grid->get_ptext(), "Альфа,");
+}
+
+TEST_F(QfgridTest, MarkedRowsAreYellow) {
+    tables::Table& t = makeNumbered(3);
+    auto grid = gridOver(t);
+    grid->mark_id(Value(2));
+    auto colour = [&](int row) {
+        return grid->model()->index(row, 1).data(Qt::BackgroundRole).value<QColor>();
+    };
+    EXPECT_EQ(colour(1), QColor(255, 255, 128));
+    EXPECT_EQ(colour(0), QColor(255, 255, 255));
+}
+
+TEST_F(QfgridTest, WithoutAKeyFieldThereIsNoSelection) {
+    tables::Table& t = makeNumbered(3);
+    QfgridOptions o = options();
+    o.podbor_key = "datd";  // a date: no selection
+    qfgrid grid(t, o);
+    grid.all_mark();
+    EXPECT_EQ(grid.selection(), nullptr);
+    EXPECT_EQ(grid.podbor_cnt(), 0);
+    EXPECT_EQ(grid.get_keylist(), "");
+    EXPECT_EQ(grid.p_dbf(), "");
+}
+
+TEST_F(QfgridTest, TheStartRunsItsHooksAroundTheSelection) {
+    tables::Table& t = makeNumbered(3);
+    QfgridOptions o = options();
+    std::vector<std::string> seen;
+    o.befor_podbor = [&](qfgrid& g) { seen.push_back(g.selection() ? "selection" : "none"); };
+    o.befor_init = [&](qfgrid& g) { seen.push_back(g.selection() ? "selection" : "none"); };
+    o.my_init = [&](qfgrid&) { seen.push_back("my_init"); };
+    qfgrid grid(t, o);
+    EXPECT_EQ(seen, (std::vector<std::string>{"none", "selection", "my_init"}));
+}
+
+TEST_F(QfgridTest, TheMarkerColumnTogglesARowAndItsHeaderEveryRow) {
+    tables::Table& t = makeNumbered(4);
+    QfgridOptions o = options();
+    o.grid.columns.push_back({"", "", 20, "marker", false});
+    qfgrid grid(t, o);
+    grid.resize(320, 200);
+    grid.show();
+    QHeaderView* header = grid.horizontalHeader();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(1, 2)).center());
+    EXPECT_TRUE(grid.is_key_select(Value(2)));
+    EXPECT_EQ(grid.model()->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    QPoint marker(header->sectionViewportPosition(2) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, marker);
+    EXPECT_EQ(grid.podbor_cnt(), 4);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, marker);
+    EXPECT_EQ(grid.podbor_cnt(), 0);
+}
+
+class DerivedGrid final : public qfgrid {
+public:
+    using qfgrid::qfgrid;
+};
+
+TEST_F(QfgridTest, ADerivedGridAnswersNeitherTheMenuNorQuickFind) {
+    tables::Table& t = makeNumbered(3);
+    QfgridOptions o = options();
+    o.lqfenable = true;
+    DerivedGrid grid(t, o);
+    grid.podbor(3);
+    EXPECT_EQ(grid.podbor_cnt(), 0);
+    EXPECT_FALSE(grid.quickFindEnabled());
+    EXPECT_TRUE(qfgrid(t, o).quickFindEnabled());
+}
+
+}  // namespace
+}  // namespace plat::framework

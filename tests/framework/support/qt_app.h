@@ -1,0 +1,16 @@
+#pragma once
+// One QApplication for a test program, on the off-screen platform unless the
+// environment names another (a real display under Xvfb for window tests),
+// with the framework's key router installed as the program installs it.
+
+class QApplication;
+
+namespace plat::fwtest {
+
+QApplication& qtApp();
+
+/// Lets Qt deliver what is queued (posted events, deferred deletions) without
+/// waiting for anything.
+void settle();
+
+}  // namespace plat::fwtest
