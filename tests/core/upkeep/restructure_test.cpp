@@ -78,53 +78,31 @@ TEST_F(RestructureTest, AMemoWidthDifferenceDoesNotRebuild) {
               2u);  // the deleted record is still there: nothing was rebuilt
 }
 
-/// A table as another program writes it: version 0x03, CP866, no memo.
-void writeCp866Table(const std::string& path, const std::vector<FieldDef>& fields,
-                     const std::vector<std::vector<std::string>>& rows) {
-    std::string header(32, '\0');
-    int recordLength = 1;
-    for (const FieldDef& f : fields) recordLength += f.width;
-    int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
-    header[0] = 0x03;
-    header[1] = 124, header[2] = 5, header[3] = 17;
-    header[4] = static_cast<char>(rows.size());
-    header[8] = static_cast<char>(headerLength & 0xFF),
-    header[9] = static_cast<char>(headerLength >> 8);
-    header[10] = static_cast<char>(recordLength & 0xFF),
-    header[11] = static_cast<char>(recordLength >> 8);
-    header[29] = 0x65;
-    for (const FieldDef& f : fields) {
-        std::string d(32, '\0');
-        d.replace(0, f.name.size(), f.name);
-        d[11] = tables::dbf::fieldTypeLetter(f.type);
-        d[16] = static_cast<char>(f.width);
-        d[17] = static_cast<char>(f.decimals);
-        header += d;
+/// A table as another program writes it: Debian's own dBase module (run by
+/// Debian's interpreter), version 0x03, CP866, no memo.  Fields are given
+/// as that module writes them ("NAME C(20); ID N(5,0)").
+void writeCp866Table(const std::string& path, const std::string& fields,
+                     const std::vector<std::string>& rows) {
+    const std::string script = path + ".py";
+    std::ofstream(script) << "import dbf\n"
+                          << "t = dbf.Table(r'" << path << "', '" << fields
+                          << "', codepage='cp866', dbf_type='db3')\n"
+                          << "t.open(mode=dbf.READ_WRITE)\n";
+    {
+        std::ofstream out(script, std::ios::app);
+        for (const std::string& row : rows) out << "t.append((" << row << "))\n";
+        out << "t.close()\n";
     }
-    header += '\r';
-    for (const auto& row : rows) {
-        header += ' ';
-        for (size_t i = 0; i < fields.size(); ++i) {
-            std::string bytes = values::encode(row[i], values::CodePage::Cp866).bytes;
-            if (fields[i].type == FieldType::Character)
-                bytes.resize(fields[i].width, ' ');
-            else
-                bytes.insert(0, fields[i].width - bytes.size(), ' ');
-            header += bytes;
-        }
-    }
-    header += '\x1A';
-    std::ofstream(path, std::ios::binary) << header;
+    const std::string command = "/usr/bin/python3 '" + script + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "python3-dbf is needed: " << command;
+    std::filesystem::remove(script);
 }
 
 TEST_F(RestructureTest, ACp866TableIsTakenOverWithItsData) {
     // One written with another field order, one with the dictionary's fields.
-    writeCp866Table(inData("PARTNER.DBF"),
-                    {{"NAME", FieldType::Character, 20}, {"ID", FieldType::Numeric, 5}},
-                    {{"Ёлка и ко", "7"}, {"Щит", "12"}});
-    writeCp866Table(inData("BANK.DBF"),
-                    {{"ID", FieldType::Numeric, 5}, {"NAME", FieldType::Character, 20}},
-                    {{"3", "Сбербанк"}});
+    writeCp866Table(inData("PARTNER.DBF"), "NAME C(20); ID N(5,0)",
+                    {"'Ёлка и ко', 7", "'Щит', 12"});
+    writeCp866Table(inData("BANK.DBF"), "ID N(5,0); NAME C(20)", {"3, 'Сбербанк'"});
     writeFileList({{.f_name = "PARTNER"}, {.f_name = "BANK"}});
     std::vector<FieldDef> dictionary{{"ID", FieldType::Numeric, 5},
                                      {"NAME", FieldType::Character, 20}};
