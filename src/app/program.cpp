@@ -1,8 +1,12 @@
 #include "app/program.h"
 
+#include <QApplication>
+
 #include "app/form_list.h"
 #include "documents/app/main_menu.h"
 #include "documents/app/plat_por_app.h"
+#include "framework/commands/layout_keys.h"
+#include "framework/grids/selection_menu.h"
 
 namespace plat::app {
 
@@ -17,6 +21,16 @@ core::StartOptions programOptions(std::string programFolder, std::string working
     };
     options.listForms = listForms;
     options.mainMenu = documents::showMenu;
+    // Where the core meets the framework: the keyboard filter and the
+    // "Подбор" pad's grid.
+    options.installKeys = [] {
+        if (auto* qt = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            framework::installLayoutKeys(*qt);
+    };
+    options.selection = [](int code, const values::Value& argument) {
+        framework::Podbor_proc(code, argument);
+    };
+    options.selectionDisabled = framework::Podbor_enabled;
     return options;
 }
 

@@ -13,6 +13,8 @@
 #include "../core/shell/qt_test_app.h"
 #include "../core/shell/recording_interaction.h"
 #include "app/installation.h"
+#include "core/shell/main_window.h"
+#include "core/shell/workplace.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 
@@ -108,6 +110,45 @@ TEST_F(StartRoadTest, ASessionRunsUntilTheExitAndLeavesItsTrace) {
     std::stringstream text;
     text << ini.rdbuf();
     EXPECT_NE(text.str().find("[mainwindow]"), std::string::npos);
+}
+
+TEST_F(StartRoadTest, ASecondCopyAtALockedWorkstationBringsOnlyTheLockForward) {
+    listLogin(true);
+    options.listForms = [this, login = options.listForms](FormRegistry& forms) {
+        login(forms);
+        // As the real lock does, it marks the program locked while it is open.
+        forms.add("blk_app", [this] {
+            auto form = std::make_unique<test::FakeForm>("blk_app", calls);
+            workplace().app->store_var("app_locked", true);
+            QObject::connect(form.get(), &QObject::destroyed,
+                             [] { workplace().app->store_var("app_locked", false); });
+            return form;
+        });
+    };
+    bool mainShown = true, lockShown = false;
+    const auto whileLocked = [&] {
+        QWidget* lock = workplace().forms->GetWindow("blk_app");
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(aplication::create(options.application)->isinstance(),
+                  InstanceResult::OtherRunning);
+        // The main window looks for such a request now and then; here at once.
+        if (auto* poll = workplace().window->findChild<QTimer*>("raisePoll")) {
+            QMetaObject::invokeMethod(poll, "timeout");
+            mainShown = workplace().window->isVisible();
+            lockShown = lock->isVisible();
+        }
+        lock->close();
+    };
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, whileLocked);  // runs inside the lock's own loop
+            bar("blk_app")->trigger();
+            bar("quit")->trigger();
+        });
+    });
+    EXPECT_EQ(startProgram(options), 0);
+    EXPECT_TRUE(lockShown);
+    EXPECT_FALSE(mainShown) << "nothing of the locked program comes forward";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "admin/login/credentials.h"
 
-#include <map>
-
 #include "core/app/application.h"
 #include "core/app/user_activation.h"
 #include "core/dictionary/password_checksum.h"
@@ -19,12 +17,6 @@ namespace {
 
 constexpr int kPasswordChanged = 4;  // event "Смена пароля"
 constexpr size_t kShortestPassword = 4;
-
-/// What the login remembered, per application object.
-std::map<const core::aplication*, std::string>& remembered() {
-    static std::map<const core::aplication*, std::string> checksums;
-    return checksums;
-}
 
 bool isOn(const values::Value& value) {
     return value.isLogical() && value.logical();
@@ -90,7 +82,7 @@ LoginResult logIn(core::aplication& app, tables::Table& usern, std::string_view 
     }
     app.user_id = id;
     app.user_name = userName;
-    remembered()[&app] = core::passwordChecksum(password);
+    app.login_checksum = core::passwordChecksum(password);
     if (settings) core::WritePrivStr(core::kProgDefaults, core::kUserDefault, userName, *settings);
     return LoginResult::LoggedIn;
 }
@@ -107,12 +99,11 @@ bool unlocks(core::aplication& app, tables::Table& usern, std::string_view typed
 }
 
 std::string loginChecksum(const core::aplication& app) {
-    const auto found = remembered().find(&app);
-    return found == remembered().end() ? std::string() : found->second;
+    return app.login_checksum;
 }
 
-void forgetLogin(const core::aplication& app) {
-    remembered().erase(&app);
+void forgetLogin(core::aplication& app) {
+    app.login_checksum.clear();
 }
 
 PasswordChange changePassword(core::aplication& app, tables::DataSession& session,
@@ -145,7 +136,7 @@ PasswordChange changePassword(core::aplication& app, tables::DataSession& sessio
         core::Data_Flush(session);
         transaction.commit();
     }
-    remembered()[&app] = checksum;
+    app.login_checksum = checksum;
     return PasswordChange::Saved;
 }
 

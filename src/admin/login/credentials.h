@@ -11,10 +11,11 @@
 // checksum is the core's one (password_checksum.h), so stored users keep
 // their passwords.
 //
-// The login remembers, per application object, the checksum of the password
-// it was given, never the password: the program lock asks for it when the
-// user's row has gone meanwhile, so that a deleted row never unlocks the
-// program.  Messages go through the message-box seam.
+// The login remembers on the application object (login_checksum), for the
+// session's life, the checksum of the password it was given, never the
+// password: the program lock asks for it when the user's row has gone
+// meanwhile, so that a deleted row never unlocks the program.  Messages go
+// through the message-box seam.
 
 #include <cstdint>
 #include <string>
@@ -64,8 +65,8 @@ bool unlocks(core::aplication& app, tables::Table& usern, std::string_view typed
 /// The checksum of the password the session's user logged in with (or last
 /// set); empty before any login.
 std::string loginChecksum(const core::aplication& app);
-/// Forgets what the login remembered for `app` (its end).
-void forgetLogin(const core::aplication& app);
+/// Forgets what the login remembered for `app`.
+void forgetLogin(core::aplication& app);
 
 /// What the password change came to.
 enum class PasswordChange {

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "admin/login/credentials.h"
 #include "admin/login/same_width.h"
@@ -47,6 +48,12 @@ void getpas::showActionsPad() {
     bar->show();
     actionsPad_ = bar->addMenu("Действия");
     actionsPad_->setObjectName("deistviya");
+    // Alt+D, as the service menu's pad has it.  The key is the form's own:
+    // the main window stands behind the modal login and hears no key.
+    auto* key = new QShortcut(QKeySequence("Alt+D"), this);
+    connect(key, &QShortcut::activated, this, [this, bar] {
+        if (actionsPad_) bar->setActiveAction(actionsPad_->menuAction());
+    });
     // The form's own commands, read afresh each time the pad opens.
     connect(actionsPad_, &QMenu::aboutToShow, this, [this] {
         actionsPad_->clear();

@@ -27,8 +27,6 @@ blk_app::blk_app()
                  .sizable = false,
                  .closeBox = false}) {
     options().privateSession = true;  // opens usern there itself
-    // A title and nothing else: no close, minimise or maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     upasw_.setEchoMode(QLineEdit::Password);
     message_.setObjectName("message");
     QPalette warning = message_.palette();

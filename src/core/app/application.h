@@ -94,6 +94,10 @@ public:
     int usergroup_id = 0;
     /// The denied right codes between commas (",0,200,,"); set at login.
     std::string cright;
+    /// The checksum of the password the session's user logged in with (or
+    /// last set), never the password: the program lock asks for it when the
+    /// user's row has gone.  Empty before a login.
+    std::string login_checksum;
     /// Record of this session's row in `reset`; 0 for none.
     uint32_t res_rn = 0;
     bool nouser = false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPointer>
 
 #include "core/settings/font_settings.h"
 #include "core/settings/settings_file.h"
@@ -63,12 +64,16 @@ void ServiceMenu::buildOtherPad(QAction* before) {
     QAction* lock = bar(
         *menu, "Блокировка", "blk_app",
         [this] {
-            std::vector<QWidget*> shown;
+            // A window may go while the lock is open, and an exit that
+            // begins meanwhile shows nothing of the program again.
+            std::vector<QPointer<QWidget>> shown;
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible()) shown.push_back(top);
+                if (top->isVisible()) shown.emplace_back(top);
             for (QWidget* top : shown) top->hide();
             hooks_.runModal("blk_app");
-            for (QWidget* top : shown) top->show();
+            if (hooks_.exiting && hooks_.exiting()) return;
+            for (QWidget* top : shown)
+                if (top) top->show();
         },
         [this] { return !hooks_.runModal || !forms_.knows("blk_app"); });
     lock->setShortcut(QKeySequence("Alt+F5"));

@@ -46,7 +46,9 @@ struct ServiceMenuHooks {
     std::function<void()> reindexData;      // indfile
     std::function<bool()> adminLock;
     std::function<void()> adminUnlock;
-    std::function<void()> exitApp;            // exit_app
+    std::function<void()> exitApp;  // exit_app
+    /// True once the exit has begun: what the lock hid stays hidden.
+    std::function<bool()> exiting;
     std::function<void(int)> fontSizeChosen;  // DefFontSize
     std::function<void(int)> fontBoldChosen;  // DefFontBold
     std::function<int()> fontBold;            // the present DefFontBold

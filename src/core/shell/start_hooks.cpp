@@ -15,6 +15,7 @@ ServiceMenuHooks sessionMenuHooks(aplication& app, FormRegistry& forms, ShutDown
     hooks.adminLock = [&app] { return app.admin_lock(); };
     hooks.adminUnlock = [&app] { app.admin_unlock(); };
     hooks.exitApp = [&exit] { exit.exit_app(false); };
+    hooks.exiting = [&exit] { return exit.exitPending() || exit.exiting(); };
     hooks.fontSizeChosen = [&app](int size) { app.store_var("DefFontSize", size); };
     hooks.fontBoldChosen = [&app](int bold) { app.store_var("DefFontBold", bold); };
     hooks.fontBold = [&app] {

@@ -94,6 +94,9 @@ int Road::run() {
     // Forms find the session through the workplace; they keep ndscount
     // themselves as they load and unload.
     setWorkplace({.app = app_.get(), .forms = &forms_, .window = &window_, .settings = &settings_});
+    // Before the first window: the main window's pads and keys answer under
+    // any layout also while no form is open; the forms' router comes first.
+    if (options_.installKeys) options_.installKeys();
     installKeyRouter();
     if (app_->isinstance() != InstanceResult::Holding) return 0;
     shutDown_ = std::make_unique<ShutDown>(
@@ -177,8 +180,10 @@ bool Road::appdo() {
 }
 
 void Road::buildMenu() {
-    menu_ = std::make_unique<ServiceMenu>(window_, forms_, settings_,
-                                          sessionMenuHooks(*app_, forms_, *shutDown_));
+    ServiceMenuHooks hooks = sessionMenuHooks(*app_, forms_, *shutDown_);
+    hooks.selection = options_.selection;
+    hooks.selectionDisabled = options_.selectionDisabled;
+    menu_ = std::make_unique<ServiceMenu>(window_, forms_, settings_, std::move(hooks));
     menu_->build(options_.mainMenu);
     menu_->actionsMenu()->clear();
     Workplace place = workplace();
@@ -196,9 +201,21 @@ void Road::applyFonts() {
 }
 
 void Road::raiseWhenAsked() {
+    // On the main window, so that a test can find it and need not wait.
+    raisePoll_.setParent(&window_);
+    raisePoll_.setObjectName("raisePoll");
     raisePoll_.setInterval(kRaisePollMs);
     QObject::connect(&raisePoll_, &QTimer::timeout, &window_, [this] {
         if (!app_->raiseRequested()) return;
+        // While the program is locked only the lock comes forward: the main
+        // window and what is open in it stay hidden behind the password.
+        if (app_->screen().logical("app_locked")) {
+            if (QWidget* lock = forms_.GetWindow("blk_app")) {
+                lock->raise();
+                lock->activateWindow();
+            }
+            return;
+        }
         window_.showMaximized();
         window_.raise();
         window_.activateWindow();

@@ -21,6 +21,7 @@
 #include "core/app/application.h"
 #include "core/shell/form_registry.h"
 #include "core/ui/interaction.h"
+#include "platform/values/value.h"
 
 namespace plat::core {
 
@@ -34,6 +35,14 @@ struct StartOptions {
     std::function<void(FormRegistry&)> listForms;
     /// Adds the documents' pads to the menu bar before the given pad.
     std::function<void(QMenuBar&, QAction* before)> mainMenu;
+    /// Installs what the keyboard needs before the first window (the hot
+    /// keys under the Russian layout); the key router is put in front of it.
+    std::function<void()> installKeys;
+    /// The pad "Подбор": its dispatch to the focused list grid and its skip
+    /// condition (Podbor_proc, Podbor_enabled).  Without them the pad stays
+    /// disabled.
+    std::function<void(int, const values::Value&)> selection;
+    std::function<bool()> selectionDisabled;
     /// Creates the toolbars (after the login).
     std::function<void(aplication&, MainWindow&)> toolbars;
     /// Answers the message boxes in place of the Qt ones (tests); the caller

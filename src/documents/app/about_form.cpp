@@ -57,8 +57,6 @@ info::info()
       generatorCaption_("Генератор отчетов :"),
       generator_("встроенный ленточный генератор отчетов (шаблоны .frf)", kGeneratorAddress),
       generatorCredit_("Генератор отчетов и его просмотр сделаны в составе программы") {
-    // No window control box: a title, and the form's own "Оk".
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     version_.setObjectName("version");
     QFont large = version_.font();
     large.setBold(true);

@@ -1,6 +1,5 @@
 #include "framework/controls/base_controls.h"
 
-#include <QContextMenuEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -20,46 +19,20 @@ void _image::paintEvent(QPaintEvent*) {
     painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
 }
 
-void _image::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
-}
-
 folder::folder(QWidget* parent) : _image(parent) {
     setPicture(core::picture("clear.bmp").pixmap(16, 16));
     setFixedSize(16, 16);
 }
 
 _line::_line(QWidget* parent, bool vertical) : QFrame(parent) {
+    keepRightClick(*this);
     setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
     setFrameShadow(QFrame::Sunken);
 }
 
-void _line::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
-}
-
 _shape::_shape(QWidget* parent) : QFrame(parent) {
+    keepRightClick(*this);
     setFrameShape(QFrame::Box);
-}
-
-void _shape::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
-}
-
-void shape_::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
-}
-
-void _label::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
-}
-
-void _list::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
-}
-
-void _optionbutton::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
 }
 
 _optgroup::_optgroup(QWidget* parent) : QGroupBox(parent) {

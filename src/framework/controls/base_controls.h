@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <vector>
 
+#include "framework/controls/right_click.h"
+
 namespace plat::framework {
 
 /// _container: a plain container.
@@ -30,13 +32,12 @@ public:
 class _image : public QWidget {
     Q_OBJECT
 public:
-    explicit _image(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit _image(QWidget* parent = nullptr) : QWidget(parent) { keepRightClick(*this); }
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QPixmap picture_;
@@ -58,9 +59,6 @@ class _line : public QFrame {
     Q_OBJECT
 public:
     explicit _line(QWidget* parent = nullptr, bool vertical = false);
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 /// _shape: a rectangle.
@@ -68,9 +66,6 @@ class _shape : public QFrame {
     Q_OBJECT
 public:
     explicit _shape(QWidget* parent = nullptr);
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 /// shape_: a rectangle that passes a right click up (the selection grid
@@ -78,30 +73,23 @@ protected:
 class shape_ : public _shape {
     Q_OBJECT
 public:
-    using _shape::_shape;
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    explicit shape_(QWidget* parent = nullptr) : _shape(parent) { passRightClickUp(*this); }
 };
 
 /// _label: a label.
 class _label : public QLabel {
     Q_OBJECT
 public:
-    explicit _label(const QString& text = {}, QWidget* parent = nullptr) : QLabel(text, parent) {}
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    explicit _label(const QString& text = {}, QWidget* parent = nullptr) : QLabel(text, parent) {
+        passRightClickUp(*this);
+    }
 };
 
 /// _list: a list box.
 class _list : public QListWidget {
     Q_OBJECT
 public:
-    explicit _list(QWidget* parent = nullptr) : QListWidget(parent) {}
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    explicit _list(QWidget* parent = nullptr) : QListWidget(parent) { passRightClickUp(*this); }
 };
 
 /// _optionbutton: a button of an option group.
@@ -109,10 +97,9 @@ class _optionbutton : public QRadioButton {
     Q_OBJECT
 public:
     explicit _optionbutton(const QString& caption, QWidget* parent = nullptr)
-        : QRadioButton(caption, parent) {}
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+        : QRadioButton(caption, parent) {
+        keepRightClick(*this);
+    }
 };
 
 /// _optgroup: an option group of _optionbutton.

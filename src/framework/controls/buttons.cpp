@@ -1,13 +1,8 @@
 #include "framework/controls/buttons.h"
 
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 
 namespace plat::framework {
-
-void _button::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
-}
 
 sprav_but::sprav_but(QWidget* parent) : _button(QStringLiteral("Справка"), parent) {}
 
@@ -50,10 +45,6 @@ _button& _commandgroup::addButton(const QString& caption) {
     });
     layout()->addWidget(button);
     return *button;
-}
-
-void _commandgroup::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
 }
 
 }  // namespace plat::framework

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "framework/controls/right_click.h"
+
 namespace plat::framework {
 
 /// _button: the base command button; a right click goes up.
@@ -15,10 +17,9 @@ class _button : public QPushButton {
     Q_OBJECT
 public:
     explicit _button(const QString& caption = {}, QWidget* parent = nullptr)
-        : QPushButton(caption, parent) {}
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+        : QPushButton(caption, parent) {
+        passRightClickUp(*this);
+    }
 };
 
 /// sprav_but: a button captioned "Справка".
@@ -50,7 +51,7 @@ void keepLegibleWhenDisabled(QWidget& control);
 class _commandgroup : public QWidget {
     Q_OBJECT
 public:
-    explicit _commandgroup(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit _commandgroup(QWidget* parent = nullptr) : QWidget(parent) { passRightClickUp(*this); }
     /// Adds a button; the first is number 1.
     _button& addButton(const QString& caption = {});
     const std::vector<_button*>& buttons() const { return buttons_; }
@@ -59,9 +60,6 @@ public:
 signals:
     /// A button was pressed; `number` counts from 1.
     void chosen(int number);
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     std::vector<_button*> buttons_;  // children of the group

@@ -1,15 +1,10 @@
 #include "framework/controls/choice_controls.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 namespace plat::framework {
 
 // --- check boxes ---
-
-void _check::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
-}
 
 CheckBox::CheckBox(const Place& place, std::string source, std::string caption,
                    ControlOptions options)
@@ -46,6 +41,7 @@ void CheckBox::showEvent(QShowEvent* event) {
 // --- drop-down lists ---
 
 _combo::_combo(QWidget* parent) : QComboBox(parent) {
+    passRightClickUp(*this);
     setEditable(false);
     setMaxVisibleItems(14);
     connect(this, &QComboBox::activated, this, [this] {
@@ -64,10 +60,6 @@ void _combo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
-}
-
-void _combo::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
 }
 
 _month::_month(QWidget* parent) : _combo(parent) {

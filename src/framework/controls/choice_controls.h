@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/controls/bound_control.h"
+#include "framework/controls/right_click.h"
 
 namespace plat::framework {
 
@@ -21,10 +22,7 @@ namespace plat::framework {
 class _check : public QCheckBox {
     Q_OBJECT
 public:
-    explicit _check(QWidget* parent = nullptr) : QCheckBox(parent) {}
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    explicit _check(QWidget* parent = nullptr) : QCheckBox(parent) { passRightClickUp(*this); }
 };
 
 /// A check box bound to a logical field.
@@ -57,7 +55,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 /// _month: the month list; its value is the month number 1-12, first 1.

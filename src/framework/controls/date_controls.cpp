@@ -60,7 +60,6 @@ data::data(QWidget& parent)
     row.addWidget(&end__date);
     row.addWidget(&Srvbut3);
     besideField(Srvbut3, end__date, "Srvbut3");
-    end__date.onShiftDown = [this] { Srvbut3.choose(); };
 }
 
 void data::set_end_date(const values::Value& value) {
@@ -130,8 +129,7 @@ period::period(QWidget& parent, bool labels)
     Srvbut1.setStatusTip(QStringLiteral("Выбор периода"));
     Srvbut1.onClick = [this] { pick(); };
 
-    start__date.onShiftDown = [this] { Srvbut2.choose(); };
-    end__date.onShiftDown = [this] { Srvbut3.choose(); };
+    // Shift+Down in either field presses its calendar button (srvbut).
     start__date.onAltDown = end__date.onAltDown = [this] { Srvbut1.choose(); };
 }
 
@@ -159,7 +157,9 @@ void period::show_control(int button, bool on) {
     srvbut& calendar = button == 1 ? Srvbut2 : Srvbut3;
     field.setEnabled(on);
     calendar.is_enabled = on;
-    Srvbut1.is_enabled = start__date.isEnabled() && end__date.isEnabled();
+    // The fields' own switches: while the whole control is disabled, every
+    // field reads as disabled.
+    Srvbut1.is_enabled = start__date.isEnabledTo(this) && end__date.isEnabledTo(this);
 }
 
 void period::refresh() {

@@ -8,6 +8,11 @@ namespace plat::framework {
 
 namespace {
 
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_AltGr || key == Qt::Key_Meta;
+}
+
 std::string withoutTrailingBlanks(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
@@ -225,12 +230,22 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool atEnd = cursorPosition() == text().size() && !hasSelectedText();
+    const QString typed = event->text();
+    // Whoever types the points as well types one where the box has just put
+    // one in: that is the same point.
+    const bool pointPutIn = atEnd && cursorPosition() == pointAt_;
+    if (!isModifierKey(event->key())) pointAt_ = -1;  // Shift comes before a "/"
+    if (pointPutIn && typed.size() == 1 && QStringLiteral("./-").contains(typed[0])) {
+        event->accept();
+        return;
+    }
     FieldBox::keyPressEvent(event);
     // The points come by themselves after the day and the month.
     static const QRegularExpression dayOrMonth(QStringLiteral("^(\\d\\d|\\d{1,2}[./-]\\d\\d)$"));
-    if (atEnd && event->text().size() == 1 && event->text()[0].isDigit() &&
-        dayOrMonth.match(text()).hasMatch())
+    if (atEnd && typed.size() == 1 && typed[0].isDigit() && dayOrMonth.match(text()).hasMatch()) {
         insert(QStringLiteral("."));
+        pointAt_ = cursorPosition();
+    }
 }
 
 }  // namespace plat::framework

@@ -10,9 +10,11 @@
 // point, and refuses digits that the field's width and decimals cannot
 // hold.  DateBox (datatext) takes day.month.year with two or four digits of
 // year (below 50: 20xx) and refuses days that do not exist; it puts the
-// points in as the digits come.  Shift+Down and Alt+Down in a date box run
-// its calendar and picker commands when they are set (the date controls set
-// their "..." buttons').
+// points in as the digits come, and a point typed right after one it put
+// in is taken as that one.  Shift+Down and Alt+Down in a date box run its
+// calendar and picker commands when they are set (the period control sets
+// Alt+Down to its picker; a "..." button takes Shift+Down in its field
+// itself).
 //
 // A box whose text cannot be written keeps it, says why in the status bar
 // and, when the user leaves it by Tab or a click, takes the focus back.
@@ -114,6 +116,8 @@ private:
     InputCheck check(const std::string& text) const override;
     bool selectsOnEntry() const override { return true; }
     QString widestText(int characters) const override;
+
+    int pointAt_ = -1;  // the cursor's place right after a point the box put in
 };
 
 /// datatext: the date field of the date controls and of document forms.

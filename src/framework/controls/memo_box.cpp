@@ -1,6 +1,5 @@
 #include "framework/controls/memo_box.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -36,10 +35,6 @@ void _edit::keyPressEvent(QKeyEvent* event) {
 void _edit::insertFromMimeData(const QMimeData* source) {
     if (source->hasText() && !takes(source->text())) return;
     QPlainTextEdit::insertFromMimeData(source);
-}
-
-void _edit::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
 }
 
 // --- MemoBox ---

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "framework/controls/bound_control.h"
+#include "framework/controls/right_click.h"
 
 namespace plat::framework {
 
@@ -14,14 +15,13 @@ namespace plat::framework {
 class _edit : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit _edit(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
+    explicit _edit(QWidget* parent = nullptr) : QPlainTextEdit(parent) { passRightClickUp(*this); }
     /// What the box may hold (code page, width); by default anything.
     void setShape(const FieldShape& shape) { shape_ = shape; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     /// True when `inserted` may replace the selection; says why not.

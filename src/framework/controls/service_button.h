@@ -6,12 +6,14 @@
 // The calendar hands back the chosen date; the calculator a number, or
 // false when it was cancelled.  Only a value of the field's kind that fits
 // it is written; otherwise the field stays as it was.  Then the field is
-// shown again and focused.
+// shown again and focused.  A field or button that is gone by the time the
+// form closes is left alone.
 //
 // Like every button that lives under the pointer it is disabled, drawn flat
 // and legible, and enabled while the pointer is over it, provided its
-// container is enabled and its is_enabled switch is on.  Keys reach it
-// through choose() (the date fields' Shift+Down).
+// container is enabled and its is_enabled switch is on.  The keyboard
+// presses it with Shift+Down in its source field (or in the control that
+// pressedFrom() names), on the same conditions; its tooltip says so.
 
 #include <functional>
 
@@ -21,7 +23,8 @@
 
 namespace plat::framework {
 
-/// Runs a form of the registry modally with the call's values and hands
+/// Runs a form of the registry modally with the call's values (a window
+/// of its own that is not modal yet is made so for the call) and hands
 /// back what the form hands back when it closes; false when there is no
 /// registry, the form is not known (the status bar says so) or it refused
 /// to open.
@@ -32,7 +35,7 @@ class srvbut : public _hidebutton {
     Q_OBJECT
 public:
     /// `source` gives the starting value, `target` receives the result
-    /// (usually the same box).
+    /// (usually the same box); both are made before the button.
     srvbut(QWidget& container, BoundControl* source = nullptr, BoundControl* target = nullptr);
 
     bool is_enabled = true;            // may the pointer enable it
@@ -44,6 +47,9 @@ public:
     /// The click, also from the keyboard: nothing while the button is
     /// switched off or its container is disabled.
     void choose();
+    /// Shift+Down in `control` presses the button (the source field's is
+    /// set from construction on).
+    void pressedFrom(QWidget& control);
 
 protected:
     bool allowed() const override;

@@ -1,17 +1,13 @@
 #include "framework/controls/spinners.h"
 
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <algorithm>
 
 namespace plat::framework {
 
-void _spinner::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
-}
-
 txt_spinner::txt_spinner(QWidget* parent) : QAbstractSpinBox(parent) {
+    passRightClickUp(*this);
     setButtonSymbols(UpDownArrows);
     lineEdit()->setText(shown_);
 }
@@ -70,10 +66,6 @@ void txt_spinner::wheelEvent(QWheelEvent* event) {
 void txt_spinner::showEvent(QShowEvent* event) {
     if (!refreshed_) txt_refresh();
     QAbstractSpinBox::showEvent(event);
-}
-
-void txt_spinner::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
 }
 
 }  // namespace plat::framework

@@ -9,16 +9,15 @@
 #include <QSpinBox>
 #include <QValidator>
 
+#include "framework/controls/right_click.h"
+
 namespace plat::framework {
 
 /// _spinner: the base spinner; a right click goes up.
 class _spinner : public QSpinBox {
     Q_OBJECT
 public:
-    explicit _spinner(QWidget* parent = nullptr) : QSpinBox(parent) {}
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    explicit _spinner(QWidget* parent = nullptr) : QSpinBox(parent) { passRightClickUp(*this); }
 };
 
 /// txt_spinner: a spinner that shows a text.
@@ -49,7 +48,6 @@ protected:
     bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool refreshed_ = false;

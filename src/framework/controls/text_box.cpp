@@ -1,6 +1,5 @@
 #include "framework/controls/text_box.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -34,7 +33,9 @@ private:
 
 }  // namespace
 
-_textb::_textb(QWidget* parent) : QLineEdit(parent) {}
+_textb::_textb(QWidget* parent) : QLineEdit(parent) {
+    passRightClickUp(*this);
+}
 
 void _textb::setCheck(Check check) {
     delete validator();
@@ -50,10 +51,6 @@ void _textb::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-void _textb::contextMenuEvent(QContextMenuEvent* event) {
-    event->ignore();
 }
 
 grid_txt::grid_txt(QWidget* parent) : _textb(parent) {

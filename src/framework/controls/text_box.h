@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/controls/field_rules.h"
+#include "framework/controls/right_click.h"
 
 namespace plat::framework {
 
@@ -32,7 +33,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool numeric_ = false;

@@ -6,6 +6,7 @@
 #include "framework/controls/bound_control.h"
 #include "framework/editing/lookup_field.h"
 #include "framework/editing/new_keys.h"
+#include "framework/editing/save_close_keys.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 #include "platform/values/codepage.h"
@@ -27,7 +28,9 @@ int modeOf(const Value& v) {
 }  // namespace
 
 dataedit::dataedit(EditFormOptions options)
-    : dataform({.name = options.name, .caption = options.caption}), edit_(std::move(options)) {
+    : dataform(
+          {.name = options.name, .caption = options.caption, .childWindow = options.childWindow}),
+      edit_(std::move(options)) {
     methods({
         {"new",
          [this](const std::vector<Value>& a) {
@@ -62,22 +65,9 @@ bool dataedit::opendata() {
 }
 
 void dataedit::commands(dogr& registry) {
-    registry.setkey({.pad = "Сохранить",
-                     .key = "Ctrl+Enter",
-                     .keyInfo = "Ctrl+Enter",
-                     .message = "Сохранить данные",
-                     .tooltip = "Сохранить данные (Ctrl+Enter)",
-                     .command = Command("save()", [this] { save(); }),
-                     .button = true,
-                     .icon = "save.bmp"});
-    registry.setkey({.pad = "Закрыть",
-                     .key = "Esc",
-                     .keyInfo = "Esc",
-                     .message = "Завершить редактирование без сохранения данных",
-                     .tooltip = "Закрыть без сохранения (Esc)",
-                     .command = Command("release()", [this] { release(); }),
-                     .button = true,
-                     .icon = "exit.bmp"});
+    addSaveCloseKeys(
+        registry, {.saved = "данные", .unsaved = "данных"}, [this] { save(); },
+        [this] { release(); });
 }
 
 bool dataedit::new_(int mode, const Value& id, const Value& id2, const Value& id3) {
@@ -93,9 +83,12 @@ bool dataedit::new_(int mode, const Value& id, const Value& id2, const Value& id
     if (!editor_->begin(request)) return false;
     id_field = editor_->settings().idField;
     setWindowTitle(QString::fromStdString(editor_->captionPrefix()) + windowTitle());
+    if (!afte_new(static_cast<int>(editor_->mode()), id, id2, id3)) return false;
+    // The controls and lookups show the copies as the hook left them: a
+    // default key set there shows its text.
     refreshControls(*this);
     for (get_bsprav* lookup : findChildren<get_bsprav*>()) lookup->refresh();
-    return afte_new(static_cast<int>(editor_->mode()), id, id2, id3);
+    return true;
 }
 
 bool dataedit::save(bool noShow) {

@@ -31,6 +31,9 @@
 // the caller (returntoform) and the form closes.  A refused or failed save
 // leaves the form open with what was typed.  Esc ("Закрыть") closes it
 // without writing; the private data session releases the lock.
+//
+// An edit form is a window of its own over the main window, and opens
+// again where it was last closed (a screen may set childWindow instead).
 
 #include <memory>
 #include <string>
@@ -50,6 +53,7 @@ struct EditFormOptions {
     core::Right access = core::Right::None;  // _r_acces: any access; None: not tested
     core::Right add = core::Right::None;     // _r_new: new records and copies
     core::Right edit = core::Right::None;    // _r_edit: changes
+    bool childWindow = false;                // true: inside the main window, as lists are
 };
 
 /// dataedit: the edit form class.

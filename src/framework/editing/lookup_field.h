@@ -18,7 +18,8 @@
 //
 // Two classes: get_bsprav, the bare lookup (a button; the text shows in a
 // control of the form), and get_sprav, with its own read-only text and a
-// clear button.  Disabling the lookup disables its button.
+// clear button (enabled under the pointer; Del on the lookup's button
+// does the same).  Disabling the lookup disables its button.
 
 #include <QWidget>
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include "core/shell/pictures.h"
 #include "framework/controls/buttons.h"
+#include "framework/controls/key_trigger.h"
 #include "framework/controls/text_box.h"
 #include "framework/editing/lookup_field.h"
 
@@ -23,18 +24,22 @@ get_sprav::get_sprav(myform& form, LookupOptions options, QWidget* parent)
     clear_ = new _hidebutton({}, this);
     clear_->setObjectName(QStringLiteral("clear_but"));
     QIcon icon = core::picture("delete.bmp");
-    if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("edit-clear"));
     if (icon.isNull())
         clear_->setText(QStringLiteral("×"));  // no icon theme: a legible mark
     else
         clear_->setIcon(icon);
     clear_->setFlat(true);
-    clear_->setFocusPolicy(Qt::NoFocus);
-    clear_->setToolTip(QStringLiteral("Очистить"));
+    clear_->setFocusPolicy(Qt::NoFocus);  // Del on the lookup's button clears it
+    clear_->setToolTip(QStringLiteral("Очистить (Del)"));
     keepLegibleWhenDisabled(*clear_);
     clear_->setVisible(options_.is_clear);
     row->addWidget(clear_);
     connect(clear_, &QPushButton::clicked, this, [this] { clear(); });
+    onKey(*button_, QKeyCombination(Qt::NoModifier, Qt::Key_Delete), [this] {
+        if (!options_.is_clear) return false;
+        clear();
+        return true;
+    });
 }
 
 }  // namespace plat::framework

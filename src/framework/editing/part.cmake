@@ -11,6 +11,7 @@ set(plat_fw_editing_sources
     record_copies.cpp
     record_editor.cpp
     record_save.cpp
+    save_close_keys.cpp
     settings_form.cpp)
 list(TRANSFORM plat_fw_editing_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_fw_editing STATIC ${plat_fw_editing_sources})

@@ -10,7 +10,7 @@ namespace plat::framework {
 
 using values::Value;
 
-bool sameKey(const Value& a, const Value& b) {
+bool RecordEditor::sameKey(const Value& a, const Value& b) {
     if (a.isText() && b.isText())
         return values::trimBlanks(a.text()) == values::trimBlanks(b.text());
     return compareValues(a, b) == 0;

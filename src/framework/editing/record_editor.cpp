@@ -56,11 +56,14 @@ bool RecordEditor::begin(const BeginRequest& request) {
     release();  // an earlier edit of this editor
     alias_ = lower(request.alias);
     dictAlias_ = request.dictAlias.empty() ? alias_ : lower(request.dictAlias);
+    // The mode first: "Изменить" on an empty list, or a call without a mode,
+    // adds a record, and adding is what the rights are asked about.
+    const bool sourceGiven = request.mode >= 2 && request.mode <= 3 && !request.key.isEmpty();
+    mode_ = sourceGiven ? static_cast<EditMode>(request.mode) : EditMode::New;
     const EditRights& r = request.rights;
     auto denied = [this](int code) { return code != 0 && app_.isright(code); };
     if (denied(r.access)) return refuse("У вас нет прав на эту операцию !!!");
-    const bool adding = request.mode == 1 || request.mode == 2;
-    if (adding && r.add != 0) {
+    if (mode_ != EditMode::Edit && r.add != 0) {
         if (denied(r.add)) return refuse("У вас нет прав на добавление данных !!!");
     } else if (denied(r.edit)) {
         return refuse("У вас нет прав на изменение данных !!!");
@@ -71,8 +74,6 @@ bool RecordEditor::begin(const BeginRequest& request) {
         return refuse("Таблица " + dictAlias_ + " не описана в словаре форм\n" +
                       "обратитесь к программисту !!!");
     tables::Table& main = table();
-    const bool sourceGiven = request.mode >= 2 && request.mode <= 3 && !request.key.isEmpty();
-    mode_ = sourceGiven ? static_cast<EditMode>(request.mode) : EditMode::New;
 
     if (mode_ == EditMode::New) {
         record() = blankCopy(main);

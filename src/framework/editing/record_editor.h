@@ -3,8 +3,9 @@
 // no window in sight.  The form (dataedit.h) owns one and hands it the
 // form's data session and its record copies.
 //
-// begin() opens the edit: rights, mode, the source record, its lock, the
-// period boundary, and the copies the form's controls are bound to:
+// begin() opens the edit: the mode, the rights (asked about the mode used:
+// an edit without a record to edit adds one), the source record, its lock,
+// the period boundary, and the copies the form's controls are bound to:
 //  - the record copy, one value per field, memos included, under the main
 //    alias (field names in lower case);
 //  - the companion row's copy under the companion's alias;
@@ -107,6 +108,9 @@ public:
     tables::Table& table();
 
 private:
+    /// Two keys are one key: texts without their padding, other values
+    /// exactly.
+    static bool sameKey(const values::Value& a, const values::Value& b);
     bool refuse(const std::string& message);
     bool locateSource(const values::Value& key, uint32_t& recno);
     bool openEdit(uint32_t recno, const values::Value& key);
@@ -136,7 +140,5 @@ private:
 RecordCopy copyOf(tables::Table& table);
 /// Every field of `table` blank, as its end of file reads.
 RecordCopy blankCopy(tables::Table& table);
-/// Two keys are one key: texts without their padding, other values exactly.
-bool sameKey(const values::Value& a, const values::Value& b);
 
 }  // namespace plat::framework

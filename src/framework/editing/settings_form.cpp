@@ -5,6 +5,7 @@
 #include "core/services/value_utilities.h"
 #include "core/ui/interaction.h"
 #include "framework/controls/bound_control.h"
+#include "framework/editing/save_close_keys.h"
 #include "framework/widgets/page_frame.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
@@ -28,7 +29,7 @@ int numberOf(const std::string& tag) {
 }  // namespace
 
 prog_set::prog_set(SettingsFormOptions options)
-    : myform({.name = options.name, .caption = options.caption}) {
+    : myform({.name = options.name, .caption = options.caption, .childWindow = false}) {
     pages_ = new _pagefr(this);
     pages_->setObjectName(QStringLiteral("page_set"));
     pages_->addPage("Реквизиты");
@@ -67,22 +68,9 @@ bool prog_set::init2() {
 }
 
 void prog_set::commands(dogr& registry) {
-    registry.setkey({.pad = "Сохранить",
-                     .key = "Ctrl+Enter",
-                     .keyInfo = "Ctrl+Enter",
-                     .message = "Сохранить настройки",
-                     .tooltip = "Сохранить настройки (Ctrl+Enter)",
-                     .command = Command("save()", [this] { save(); }),
-                     .button = true,
-                     .icon = "save.bmp"});
-    registry.setkey({.pad = "Закрыть",
-                     .key = "Esc",
-                     .keyInfo = "Esc",
-                     .message = "Завершить редактирование без сохранения настроек",
-                     .tooltip = "Закрыть без сохранения (Esc)",
-                     .command = Command("release()", [this] { release(); }),
-                     .button = true,
-                     .icon = "exit.bmp"});
+    addSaveCloseKeys(
+        registry, {.saved = "настройки", .unsaved = "настроек"}, [this] { save(); },
+        [this] { release(); });
 }
 
 void prog_set::eachControl(const std::function<void(BoundControl&, const std::string&)>& visit) {

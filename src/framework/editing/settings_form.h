@@ -24,7 +24,8 @@
 // without writing.  A value of another type than the stored constant's is
 // not written.  Controls inside containers on a page are not bound; a Tag
 // that does not begin with a digit is a fault of the form, named by a
-// message box at opening and skipped.
+// message box at opening and skipped.  The form is a window of its own,
+// over the main window.
 
 #include <functional>
 #include <string>

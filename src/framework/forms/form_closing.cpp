@@ -78,7 +78,7 @@ void myform::unload() {
     impl_->unloaded = true;
     timer_.stop();
     core::aplication* app = core::workplace().app;
-    if (app) app->ndscount -= 1;
+    if (app && impl_->counted) app->ndscount -= 1;
     core::FormRegistry* forms = core::workplace().forms;
     if (!forms || !forms->IsFormInScreen(this, true)) clearActionsMenu();
     if (!options_.privateSession)

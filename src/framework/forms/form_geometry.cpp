@@ -8,6 +8,7 @@
 #include <QSizeGrip>
 
 #include "core/settings/window_placement.h"
+#include "core/shell/main_window.h"
 #include "core/ui/interaction.h"
 #include "framework/forms/form_impl.h"
 #include "framework/layout/tag_resizer.h"
@@ -16,6 +17,10 @@
 namespace plat::framework {
 
 namespace {
+
+/// The button bar keeps as far from the form's right (or bottom) edge as
+/// its first button stands from its left (or top) one.
+constexpr int kBarMargin = 5;
 
 /// The room a window may take: the main window's area for a sub-window,
 /// else the screen it stands on.
@@ -56,7 +61,41 @@ core::PlacedWindow placedOf(QWidget& form, bool maximizableChild) {
 
 }  // namespace
 
+Qt::WindowFlags myform::windowHints() const {
+    Qt::WindowFlags hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (options_.sizable) hints |= Qt::WindowMinMaxButtonsHint;
+    return hints;
+}
+
+void myform::applyWindowHints() {
+    if (options_.closeBox) return;
+    // Placed by now: a sub-window takes the hints on its frame, which the
+    // main window's area made with every decoration.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->setWindowFlags(Qt::SubWindow | windowHints());
+    else if (isWindow())
+        setWindowFlags(windowType() | windowHints());
+}
+
+void myform::placeOverMainWindow() {
+    // A window of its own (a desktop form, a modal dialog) opens centred
+    // over the main window, or over the screen when there is none, and
+    // wholly on the screen; a saved placement may then say otherwise.
+    if (&frameOf(*this) != this || !isWindow()) return;
+    QWidget* over = core::workplace().window;
+    if (!over || !over->isVisible()) over = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = over && over->isVisible() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QPoint centre =
+        over && over->isVisible() ? over->frameGeometry().center() : room.center();
+    QRect wanted(QPoint(0, 0), size());
+    wanted.moveCenter(centre);
+    move(ontoRoom(wanted, room).topLeft());
+}
+
 bool myform::init_resize(bool noVisible, bool noRestore) {
+    applyWindowHints();
     resizer_->setSaver([this] {
         os::IniFile* settings = core::workplace().settings;
         if (noshow || !settings) return;
@@ -91,6 +130,7 @@ void myform::layOut(bool noRestore) {
     }
     resizer_->start();
     impl_->laidOut = true;
+    placeOverMainWindow();
     if (!noRestore) restorePlacement();
     resizer_->do_resize();
     afte_resiize();
@@ -108,11 +148,50 @@ void myform::placeButtons() {
     if (bar.butt_vert) {
         setComment(bar, "H+");
         bar.move(content.width(), 0);
-        resize(content.width() + bar.width(), std::max(content.height(), bar.height()));
+        resize(content.width() + bar.width(),
+               std::max(content.height(), bar.height() + kBarMargin));
     } else {
         setComment(bar, "V+");
         bar.move(0, content.height());
-        resize(std::max(content.width(), bar.width()), content.height() + bar.height());
+        resize(std::max(content.width(), bar.width() + kBarMargin),
+               content.height() + bar.height());
+    }
+    impl_->barPlaced = true;
+    bar.show();
+}
+
+void myform::rebuildButtons() {
+    if (!impl_->laidOut) return;  // the first layout builds and places them
+    dogr& bar = *dogroup_;
+    bar.showkey();
+    if (bar.buttons().empty() || bar.size().isEmpty()) {
+        bar.hide();
+        return;
+    }
+    if (!impl_->barPlaced) {
+        // A form that opened without buttons makes room for them at its
+        // bottom (or right) edge: its stretching controls give way, as if
+        // the form had shrunk by the bar.
+        setComment(bar, "");
+        if (bar.butt_vert)
+            resizer::make_resize(*this, 0, -bar.width());
+        else
+            resizer::make_resize(*this, -bar.height(), 0);
+        setComment(bar, bar.butt_vert ? "H+" : "V+");
+        bar.move(bar.butt_vert ? width() - bar.width() : 0,
+                 bar.butt_vert ? 0 : height() - bar.height());
+        impl_->barPlaced = true;
+    }
+    // The form grows when the new buttons need more room than it has.
+    QSize needed = size();
+    if (bar.butt_vert)
+        needed.setHeight(std::max(needed.height(), bar.y() + bar.height() + kBarMargin));
+    else
+        needed.setWidth(std::max(needed.width(), bar.x() + bar.width() + kBarMargin));
+    if (needed != size()) {
+        setMinimumSize(minimumSize().expandedTo(needed));
+        QWidget& frame = frameOf(*this);
+        frame.resize(frame.size() + (needed - size()));
     }
     bar.show();
 }

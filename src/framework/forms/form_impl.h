@@ -20,7 +20,10 @@ struct myform::Impl {
     QPointer<QWidget> frame;                // the sub-window watched for activation
     QSize content;                          // what arrange() laid out
     bool laidOut = false;                   // init_resize has run: resizes move the controls
+    bool barPlaced = false;                 // the button bar has its place on the form
     bool loaded = false;
+    bool counted = false;         // ndscount raised for this form
+    bool membersStarted = false;  // the resizer, the commands and the splitters started
     bool unloaded = false;
     values::Value result = false;
     // the scanner's burst of keys

@@ -92,7 +92,8 @@ bool myform::previewKey(QKeyEvent& event) {
 
     QuickFindTarget* grid = quickFindOf(focus);
     if (!grid || !grid->quickFindEnabled()) return false;
-    const std::string skipped = "," + std::to_string(grid->activeColumn()) + ",";
+    std::string skipped(1, ',');
+    skipped.append(std::to_string(grid->activeColumn())).append(",");
     if (grid->disabledColumns().find(skipped) != std::string::npos) return false;
     const std::optional<QChar> first = quickFindKey(event);
     if (!first) return false;

@@ -21,7 +21,9 @@ bool myform::load() {
             core::SetNewPath(*app, folders);
         else
             core::RestorePath(*app);
-        app->ndscount += 1;
+        // Once per form: a Retry of the opening runs this again.
+        if (!impl_->counted) app->ndscount += 1;
+        impl_->counted = true;
     }
     if (options_.privateSession) {
         ownSession_ = std::make_unique<tables::DataSession>(app ? app->vfs() : os::realVfs());
@@ -54,10 +56,14 @@ bool myform::open(const core::OpenArguments& arguments) {
 bool myform::openSteps(const core::OpenArguments& arguments) {
     bool opened = load();
     if (opened) {
-        // the members: the designed size, the commands, the splitters
-        resizer_->start();
-        commands(*dogroup_);
-        for (SplitterBar* bar : findChildren<SplitterBar*>()) bar->start();
+        // the members: the designed size, the commands, the splitters; a
+        // Retry of the opening finds them started and registers nothing twice
+        if (!impl_->membersStarted) {
+            resizer_->start();
+            commands(*dogroup_);
+            for (SplitterBar* bar : findChildren<SplitterBar*>()) bar->start();
+            impl_->membersStarted = true;
+        }
         opened = befor_init();
     }
     noshow = arguments.noShow;
@@ -82,7 +88,7 @@ bool myform::openSteps(const core::OpenArguments& arguments) {
             callMethod(arguments.inMethod, none ? std::vector<values::Value>{} : given);
         opened = !(outcome.isLogical() && !outcome.logical());
     } else if (opened && defmetod) {
-        defmetod();
+        opened = defmetod();
     }
     if (opened) opened = init_resize(arguments.noShow) && init2();
     return opened;

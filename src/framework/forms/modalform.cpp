@@ -27,7 +27,8 @@ modalform::modalform(FormOptions options) : myform(modalOptions(std::move(option
 
 bool modalform::load() {
     const bool loaded = myform::load();
-    if (core::aplication* app = core::workplace().app) {
+    // Once per dialog: a Retry of the opening loads it again.
+    if (core::aplication* app = core::workplace().app; app && !counted_) {
         modal_levell = static_cast<int>(app->screen().number(kLevel).toInt64()) + 1;
         app->store_var(kLevel, modal_levell);
         counted_ = true;

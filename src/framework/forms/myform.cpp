@@ -52,7 +52,7 @@ myform::myform(FormOptions options)
         impl_->grip->setObjectName("Flat1");
         setComment(*impl_->grip, "V+H+");
     }
-    if (!options_.closeBox) setWindowFlag(Qt::WindowCloseButtonHint, false);
+    if (!options_.closeBox) setWindowFlags(windowType() | windowHints());
     if (!options_.sizable) setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
 
     timer_.setInterval(kTimerMs);

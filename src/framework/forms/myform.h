@@ -23,13 +23,17 @@
 //         command registry, the size grip places itself, the controls
 //         initialise (a list grid restores its columns);
 //  Init:  befor_init(), db_lock, window name and caption, the in-method by
-//         name with the value list (none when its first value is a logical),
-//         init_resize() (the buttons placed below the arranged controls, the
-//         minimum size, the saved geometry brought onto the screen, the first
-//         show), init2().  Any false, or an error that the error handler
+//         name with the value list (none when its first value is a logical)
+//         or else defmetod, whose result decides,
+//         init_resize() (the buttons placed below the arranged controls, a
+//         margin to their right, the minimum size, a window of its own
+//         centred over the main window, the saved geometry brought onto the
+//         screen, the first show; a form without a close box shows none,
+//         also in a sub-window), init2().  Any false, or an error that the error handler
 //         took, refuses the opening: nothing is shown, the load is undone
 //         (ndscount - 1 and the rest of Unload) and the registry drops the
-//         form.
+//         form.  Retry of an error runs the opening again: the count, the
+//         modal level and the commands stay as the first run left them.
 // Work: menu bars and hot keys store a command in timer_command, which the
 //  250 ms timer runs (keys are swallowed while one waits); Enter and
 //  Ctrl+Enter run onenter and onctrlenter at once; every activation
@@ -125,13 +129,15 @@ public:
     std::optional<tables::dbf::FieldDef> boundField(std::string_view source) const override;
 
     // --- properties ---
-    std::string cinmetod;             // the in-method it was opened with
-    std::string coutmetod;            // the caller's out-method, or a whole call when it has "("
-    std::string coname;               // the caller's window name; empty: none
-    std::string coldname;             // the designed name when it runs under another
-    bool noshow = false;              // opened hidden: no geometry saved
-    bool db_lock = false;             // opens only when no other copy of the program runs
-    Command defmetod;                 // run when opened without an in-method
+    std::string cinmetod;   // the in-method it was opened with
+    std::string coutmetod;  // the caller's out-method, or a whole call when it has "("
+    std::string coname;     // the caller's window name; empty: none
+    std::string coldname;   // the designed name when it runs under another
+    bool noshow = false;    // opened hidden: no geometry saved
+    bool db_lock = false;   // opens only when no other copy of the program runs
+    /// Run when the form is opened without an in-method; false refuses
+    /// the opening.
+    std::function<bool()> defmetod;
     QPointer<QWidget> start_control;  // focused at the end of the opening
     std::optional<int> startwidth;    // receives the width at opening when set
     const Command& timer_command() const { return timerCommand_; }
@@ -197,6 +203,10 @@ protected:
     virtual bool _show() { return true; }
     virtual bool printrep() { return true; }
 
+    /// Builds the command registry's surfaces again after the form changed
+    /// its commands, and places a rebuilt button bar (the form widens or
+    /// grows for it); before the first layout, the layout does that.
+    void rebuildButtons();
     /// Places the form's controls (layout/arrange.h) above the button bar.
     void arrange(const Item& root, const ArrangeOptions& options = {});
 
@@ -234,6 +244,11 @@ private:
     struct Impl;
     bool openSteps(const core::OpenArguments& arguments);
     void layOut(bool noRestore);
+    /// The decorations a form without a close box asks for; Qt draws a
+    /// close box unless the flags are customised.
+    Qt::WindowFlags windowHints() const;
+    void applyWindowHints();
+    void placeOverMainWindow();
     void placeButtons();
     void restorePlacement();
     FormOptions options_;

@@ -8,8 +8,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/ui/interaction.h"
 #include "framework/grids/grid_header.h"
 #include "framework/grids/locked_columns.h"
+#include "platform/os/file.h"
 
 namespace plat::framework {
 
@@ -25,7 +27,7 @@ _grid::_grid(tables::Table& source, GridOptions options, QWidget* parent)
       options_(std::move(options)) {
     setObjectName(QString::fromStdString(options_.name));
     is_sorted = options_.is_sorted;
-    comment = options_.comment;
+    setComment(*this, options_.comment);
     saved_name = options_.path;
     // A unique scratch name: an underscore and nine characters.
     static uint32_t serial = 0;
@@ -287,7 +289,10 @@ void _grid::my_setfocus() {
 }
 
 bool _grid::catchUp() {
-    if (parked_ || !rows_->filesChanged()) return false;
+    if (parked_) return false;
+    if (!rows_->filesChanged() && !catchUpOwed_) return false;
+    // Owed until done: a fault on the way leaves it to the next look.
+    catchUpOwed_ = true;
     if (sortKey_) {
         // Rows other sessions added or changed take their place in the sort.
         uint32_t at = table().eof() ? 0 : table().recno();
@@ -300,12 +305,39 @@ bool _grid::catchUp() {
         at ? (void)table().go(at) : (void)table().go(0);
     }
     if (onFilesChanged) onFilesChanged();
+    catchUpOwed_ = false;
     return true;
 }
 
 void _grid::pollChanges() {
-    catchUp();
-    refresh();
+    // A timer's slot lets nothing out: a brief fault of the shared folder
+    // must not end the program.
+    try {
+        catchUp();
+        refresh();
+    } catch (const os::IoError& error) {
+        pollFailed_ = true;
+        core::interaction().status(std::string("Список не обновлен: ") + error.what() + " (" +
+                                   error.path() + ")");
+        return;
+    } catch (const std::exception& error) {
+        pollFailed_ = true;
+        core::interaction().status(std::string("Список не обновлен: ") + error.what());
+        return;
+    }
+    if (pollFailed_) core::interaction().status("");
+    pollFailed_ = false;
+}
+
+void _grid::setKeyRange(std::optional<tables::KeyRange> range) {
+    tables::Table& t = table();
+    if (range)
+        t.setRange(*range);
+    else
+        t.clearRange();
+    range_ = std::move(range);
+    if (sort_status != 0 || sortKey_) sort_save(true);
+    if (!parked_) rows_->goTop();
 }
 
 void _grid::setLockColumns(int count) {

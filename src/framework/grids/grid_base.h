@@ -15,7 +15,10 @@
 //    saved in, restored from and cleared in grd_data (layout_store.h) under
 //    the grid's path `saved_name`, taken when the grid is made.
 //  - _resize: a change of the grid's width spread over its columns by the
-//    layout tags of its `comment` (column_layout.h).
+//    layout tags of its comment (column_layout.h).  The grid takes part in
+//    the layout tags (layout/tags.h) like any control: its comment, given
+//    by GridOptions::comment, is the widget's own, and the resizer and the
+//    splitters call _resize in place of walking into it.
 //
 // The grid reads only the rows it shows; every 4 seconds (or on refresh())
 // it shows what other workstations changed and keeps its current row.
@@ -34,6 +37,7 @@
 
 #include "framework/forms/grid_hooks.h"
 #include "framework/grids/grid_rows.h"
+#include "framework/layout/tags.h"
 
 class QScrollBar;
 
@@ -54,7 +58,7 @@ struct GridOptions {
 };
 
 /// _grid: the grid base.
-class _grid : public QTableView, public ColumnLayoutOwner {
+class _grid : public QTableView, public ColumnLayoutOwner, public TagResizable {
     Q_OBJECT
 public:
     _grid(tables::Table& table, GridOptions options, QWidget* parent = nullptr);
@@ -76,11 +80,15 @@ public:
     bool no_valid_when = false;
     std::string clocateexp;  // the search toolbar's last condition here
     std::string column_add;  // takes the width of a column removed
-    std::string comment;     // layout tags
     int lockColumns() const { return lockColumns_; }
     void setLockColumns(int count);
 
     // --- the list's key range (a Table does not tell its range) ---
+    /// Limits the list to keys of its present order (it must have one)
+    /// within the range (nullopt: no limit) and goes to its first row;
+    /// sorting, quick find and marking all keep to it.  A sort in force
+    /// gives way to the list's own order, as after any change of the
+    /// list's view.
     void setKeyRange(std::optional<tables::KeyRange> range);
     const std::optional<tables::KeyRange>& keyRange() const { return range_; }
 
@@ -105,7 +113,9 @@ public:
 
     // --- columns ---
     void my_setfocus();
-    void _resize(int deltaV, int deltaG, bool rewidth = false);
+    /// Spreads a width change over the columns by the grid's tags ("H:",
+    /// "N:", "C<n>:"); `rewidth` (a splitter) spreads it without "H:".
+    void _resize(int deltaV, int deltaG, bool rewidth = false) override;
     /// A foreground colour expression for every row (RGB as r + g*256 + b*65536).
     void set_dynforecolor(const std::string& expression);
     void _ColHide(int column);
@@ -125,7 +135,9 @@ public:
     /// A list calls it before it seeks a row that another form has saved.
     bool catchUp();
     std::function<void()> onFilesChanged;
-    /// The 4-second look: catchUp(), then the shown rows read again.
+    /// The 4-second look: catchUp(), then the shown rows read again.  A
+    /// fault of the shared folder is told in the status bar, and the next
+    /// look tries again.
     void pollChanges();
     int rowHeightPixels() const;
     void setRowHeightPixels(int pixels);
@@ -181,6 +193,8 @@ private:
     int lockColumns_ = 0;
     bool syncing_ = false;
     bool parked_ = false;
+    bool catchUpOwed_ = false;                    // a change was seen but not yet caught up with
+    bool pollFailed_ = false;                     // the last look failed; its message stands
     std::optional<tables::KeyRange> savedRange_;  // the snapshot's range
     std::optional<SortKey> sortKey_;              // the sort in force
 };

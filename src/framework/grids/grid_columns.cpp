@@ -2,8 +2,10 @@
 // column operations of the grid.
 
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QWidget>
 
+#include "framework/forms/myform.h"
 #include "framework/grids/column_layout.h"
 #include "framework/grids/grid_base.h"
 #include "framework/grids/grid_header.h"
@@ -11,6 +13,17 @@
 #include "platform/tables/data_session.h"
 
 namespace plat::framework {
+
+namespace {
+
+/// The form that holds a widget, or nullptr.
+myform* enclosingForm(QWidget& widget) {
+    for (QWidget* up = widget.parentWidget(); up; up = up->parentWidget())
+        if (auto* form = qobject_cast<myform*>(up)) return form;
+    return nullptr;
+}
+
+}  // namespace
 
 int _grid::columnIndex(const std::string& name) const {
     const auto& specs = rows_->columns();
@@ -32,10 +45,15 @@ void _grid::save_data() {
     LayoutStore store(table().session());
     if (!store.available()) return;
     // Widths are kept as they are at the form's designed width: the form
-    // goes back to it first, and its tags bring the columns along.
-    if (QWidget* form = window(); form && form != this) {
-        form->showNormal();
-        if (form->minimumWidth() > 0) form->resize(form->minimumWidth(), form->height());
+    // that holds the grid (its sub-window inside the main window) goes back
+    // to it first, and its tags bring the columns along.  The main window
+    // is left as it is.
+    if (myform* form = enclosingForm(*this)) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        QWidget& window = frame ? static_cast<QWidget&>(*frame) : *form;
+        window.showNormal();
+        if (form->minimumWidth() > 0)
+            window.resize(form->minimumWidth() + (window.width() - form->width()), window.height());
     }
     store.save(saved_name, {formatColumnData(columnStates()), lockColumns_});
 }
@@ -75,7 +93,8 @@ void _grid::_resize(int /*deltaV*/, int deltaG, bool rewidth) {
         positions.push_back(header_->visualIndex(i) + 1);
         visible.push_back(!isColumnHidden(i));
     }
-    auto result = spreadWidth(widths, positions, visible, readWidthTags(comment), deltaG, rewidth);
+    auto result =
+        spreadWidth(widths, positions, visible, readWidthTags(tagsOf(*this)), deltaG, rewidth);
     for (int i = 0; i < n; ++i)
         if (result[i] != widths[i]) setColumnWidth(i, result[i]);
 }

@@ -19,10 +19,11 @@ set(plat_fw_grids_sources
     quick_find.cpp
     row_walker.cpp
     selection.cpp
+    selection_menu.cpp
     sorted_order.cpp)
 list(TRANSFORM plat_fw_grids_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_fw_grids STATIC ${plat_fw_grids_sources})
 set_target_properties(plat_fw_grids PROPERTIES AUTOMOC ON)
-target_link_libraries(plat_fw_grids PUBLIC Qt6::Widgets plat_tables plat_expr plat_core_ui
+target_link_libraries(plat_fw_grids PUBLIC Qt6::Widgets plat_fw_layout plat_fw_forms plat_tables plat_expr plat_core_ui
                                            plat_core_rules plat_core_shell plat_core_app
                                            plat_values)

@@ -45,7 +45,7 @@ qfgrid::qfgrid(tables::Table& table, QfgridOptions options, QWidget* parent)
         shape->setAutoFillBackground(true);
         shape->setPalette(palette());
         shape->setGeometry(geometry());
-        shape->setProperty("comment", QString::fromStdString(comment));
+        setComment(*shape, commentOf(*this));
         shape->stackUnder(this);
         shape->show();
     }
@@ -79,7 +79,8 @@ void qfgrid::createpodbor() {
     }
     selection_ =
         std::make_unique<Selection>(type == FieldType::Character ? KeyKind::Text : KeyKind::Number);
-    p_dbf_ = "_" + sort_cdx_name.substr(1, 8) + "P";
+    p_dbf_.assign(1, '_');
+    p_dbf_.append(sort_cdx_name, 1, 8).append("P");
     configureRows();
 }
 

@@ -9,6 +9,27 @@
 
 namespace plat::framework {
 
+namespace {
+
+/// One row on in the grid's own order (its sort, the list's filter and the
+/// marked-only view); false at either end.
+bool stepShown(GridRows& rows, int direction) {
+    RowWalker& walk = rows.walker();
+    do {
+        walk.skip(direction);
+        if (walk.eof() || walk.bof()) return false;
+    } while (!rows.passes());
+    return true;
+}
+
+/// The walk learns where the table's pointer stands (a seek may have moved it).
+void standOnPointer(GridRows& rows) {
+    tables::Table& t = rows.table();
+    rows.walker().go(t.eof() ? 0 : t.recno());
+}
+
+}  // namespace
+
 template <class Visit>
 void qfgrid::eachListRow(Visit visit) {
     // Marks belong to keys, so the order does not matter: the rows of the
@@ -40,13 +61,22 @@ void qfgrid::p_mark(int step) {
     if (!selection_) return;
     values::Value key;
     if (keyOfCurrent(key)) selection_->toggle(key);
+    // The step goes through the rows as the grid shows them.
     tables::Table& t = table();
-    if (step < 0 && !t.bof())
-        t.skip(step);
-    else if (step > 0 && !t.eof())
-        t.skip(step);
-    else if (step == 0)
+    const bool before = t.bof(), past = t.eof();
+    if (step < 0 && !before) {
+        standOnPointer(rows());
+        uint32_t last = t.eof() ? 0 : t.recno();
+        for (int i = 0; i < -step && stepShown(rows(), -1); ++i) last = t.recno();
+        // Before the first row the pointer stays on the first one shown.
+        if (rows().walker().bof() && last && t.recno() != last) rows().walker().go(last);
+    } else if (step > 0 && !past) {
+        standOnPointer(rows());
+        for (int i = 0; i < step; ++i)
+            if (!stepShown(rows(), 1)) break;  // past the last row
+    } else if (step == 0) {
         my_setfocus();
+    }
     showCurrent();
     repaintMarks();
 }
@@ -89,8 +119,11 @@ void qfgrid::filter_mark(bool showMarked) {
 bool qfgrid::mark_find() {
     if (!selection_) return false;
     tables::Table& t = table();
-    t.goTop();
-    while (!t.eof() && !selection_->isMarked(t.value(*keyField_))) t.skip();
+    RowWalker& walk = rows().walker();
+    walk.goTop();
+    if (!walk.eof() && !rows().passes() && !stepShown(rows(), 1)) walk.go(0);
+    while (!walk.eof() && !selection_->isMarked(t.value(*keyField_)))
+        if (!stepShown(rows(), 1)) walk.go(0);
     mark_loc = true;
     core::interaction().status(t.eof() ? "Не найдено ..." : "Найдено ...");
     showCurrent();
@@ -101,8 +134,13 @@ bool qfgrid::mark_next() {
     if (!selection_) return false;
     if (!mark_loc) return mark_find();
     tables::Table& t = table();
-    if (!t.eof()) t.skip();
-    while (!t.eof() && !selection_->isMarked(t.value(*keyField_))) t.skip();
+    RowWalker& walk = rows().walker();
+    if (!t.eof()) {
+        standOnPointer(rows());
+        if (!stepShown(rows(), 1)) walk.go(0);
+    }
+    while (!walk.eof() && !selection_->isMarked(t.value(*keyField_)))
+        if (!stepShown(rows(), 1)) walk.go(0);
     core::interaction().status(t.eof() ? "Не найдено ..." : "Найдено ...");
     showCurrent();
     return !t.eof();

@@ -134,7 +134,7 @@ std::string Selection::keyList() const {
     if (keys.empty()) return {};
     if (keys.size() == 1) return firstChars(bare(keys[0]), 50);
     std::string list;
-    for (const values::Value& k : keys) list += "," + firstChars(bare(k), 15);
+    for (const values::Value& k : keys) list.append(",").append(firstChars(bare(k), 15));
     return list;
 }
 

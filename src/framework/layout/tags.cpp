@@ -12,6 +12,10 @@ void setComment(QWidget& control, std::string_view comment) {
     control.setProperty(kComment, QString::fromUtf8(comment.data(), qsizetype(comment.size())));
 }
 
+std::string commentOf(const QWidget& control) {
+    return control.property(kComment).toString().toStdString();
+}
+
 std::string tagsOf(const QWidget& control) {
     return control.property(kComment).toString().toUpper().toStdString();
 }

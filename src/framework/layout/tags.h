@@ -18,6 +18,8 @@ namespace plat::framework {
 
 /// Sets the control's comment text (where its tags are read from).
 void setComment(QWidget& control, std::string_view comment);
+/// The control's comment text as it was set; empty when it has none.
+std::string commentOf(const QWidget& control);
 /// The control's comment text, upper-cased; empty when it has none.
 std::string tagsOf(const QWidget& control);
 /// True when `tag` (upper case, such as "V+") occurs in the control's tags.

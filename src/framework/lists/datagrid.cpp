@@ -84,7 +84,9 @@ void datagrid::makeGrid() {
     datalist_->onFilesChanged = [this] {
         if (order_) order_->rebuild();
     };
-    setComment(*datalist_, datalist_->comment);  // it stretches with the form
+    // The list's name: the status text of its grid and the title of the
+    // questions of Ctrl+K and Ctrl+R.
+    datalist_->setStatusTip(QString::fromStdString(options_.caption));
     datalist_->setMinimumSize(designedSize(*datalist_, options_.columns));
     arrange(Column{*datalist_});
 }
@@ -180,7 +182,7 @@ bool datagrid::get_id(const Value& key, const std::string& caller, const std::st
                      .buttonCaption = "Выбор"});
     registry.setkey({.pad = "-"});
     commands(registry);
-    if (isVisible()) registry.showkey();  // while opening, the first show builds them
+    rebuildButtons();  // while opening, the first layout places them
     return true;
 }
 

@@ -28,6 +28,7 @@ void lineUp(_container& strip, HoverCombo& list, srvbut& button) {
     list.setToolTip(list.statusTip());
     button.setStatusTip(QStringLiteral("Открыть список отчетов"));
     button.setToolTip(button.statusTip());
+    button.pressedFrom(list);
 }
 
 tables::Table& tableOf(myform& form, const char* alias) {
@@ -56,23 +57,38 @@ void openByName(const core::FormCall& call) {
 HoverCombo::HoverCombo(QWidget& parent) : _combo(&parent) {
     setMinimumContentsLength(30);  // a variant's name reads whole
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setEnabled(false);
-    keepLegibleWhenDisabled(*this);
+    setFocusPolicy(Qt::StrongFocus);
+    keepLegibleWhenDisabled(*this);  // a picker its screen switched off
+    setFrame(false);
+}
+
+void HoverCombo::showFrame() {
+    setFrame(underMouse() || hasFocus() || view()->isVisible());
 }
 
 void HoverCombo::hidePopup() {
     _combo::hidePopup();
-    if (!underMouse()) setEnabled(false);
+    showFrame();
 }
 
 void HoverCombo::enterEvent(QEnterEvent* event) {
-    if (parentWidget()->isEnabled()) setEnabled(true);
     _combo::enterEvent(event);
+    setFrame(true);
 }
 
 void HoverCombo::leaveEvent(QEvent* event) {
-    if (!view()->isVisible()) setEnabled(false);
     _combo::leaveEvent(event);
+    setFrame(hasFocus() || view()->isVisible());
+}
+
+void HoverCombo::focusInEvent(QFocusEvent* event) {
+    _combo::focusInEvent(event);
+    setFrame(true);
+}
+
+void HoverCombo::focusOutEvent(QFocusEvent* event) {
+    _combo::focusOutEvent(event);
+    showFrame();
 }
 
 }  // namespace plat::framework

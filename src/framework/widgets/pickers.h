@@ -1,9 +1,11 @@
 #pragma once
 // The two pickers of a report or settings form, each a borderless strip
-// ("h+") with a list _combo1 and a "..." button _button1, both enabled
-// only while the pointer is over them (a list stays enabled while it is
-// dropped down); a screen refuses the button by switching its is_enabled
-// off (the report dialogs do while a right is denied).
+// ("h+") with a list _combo1 and a "..." button _button1.  The list is
+// drawn flat until the pointer is over it or it has the focus, and Tab
+// reaches it like any list; the button is enabled only while the pointer
+// is over it, and Shift+Down in the list presses it.  A screen refuses the
+// button by switching its is_enabled off (the report dialogs do while a
+// right is denied).
 //
 // repsel, the report-variant picker: the rows of `reports` of one kind
 // r_id.  A kind without a row gets its default variant (def_info and the
@@ -32,7 +34,7 @@ namespace plat::framework {
 
 class myform;
 
-/// A list of a picker, enabled only under the pointer.
+/// A list of a picker, framed only under the pointer or with the focus.
 class HoverCombo final : public _combo {
     Q_OBJECT
 public:
@@ -42,6 +44,12 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    /// The frame while the pointer, the focus or the dropped list is there.
+    void showFrame();
 };
 
 /// How a report-variant picker is set up.

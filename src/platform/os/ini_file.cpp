@@ -180,7 +180,8 @@ void IniFile::write(std::string_view section, std::span<const KeyValue> entries)
     const std::string before = joined(file);
     for (const auto& e : entries) {
         const Place place = find(file, section, trim(e.key));
-        const std::string value = "=" + std::string(trim(e.value));
+        std::string value(1, '=');
+        value.append(trim(e.value));
         const std::string line = std::string(trim(e.key)) + value;
         if (place.keyLine) {  // the key keeps the spelling it has in the file
             std::string& old = file.lines[*place.keyLine];
@@ -189,7 +190,8 @@ void IniFile::write(std::string_view section, std::span<const KeyValue> entries)
             file.lines.insert(file.lines.begin() + ptrdiff_t(place.insertAt), line);
         } else {
             if (!file.lines.empty() && !trim(file.lines.back()).empty()) file.lines.emplace_back();
-            file.lines.push_back("[" + std::string(section) + "]");
+            std::string header(1, '[');
+            file.lines.push_back(header.append(section).append("]"));
             file.lines.push_back(line);
         }
     }

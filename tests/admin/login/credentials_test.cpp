@@ -1,6 +1,7 @@
 #include "admin/login/credentials.h"
 
 #include <array>
+#include <optional>
 
 #include "../../core/app/app_fixture.h"
 #include "core/dictionary/password_checksum.h"
@@ -119,6 +120,24 @@ TEST_F(CredentialsTest, ADeletedRowLeavesTheLockToThePasswordOfTheLogin) {
     EXPECT_TRUE(unlocks(*app_, *usern_, "секрет"));
     forgetLogin(*app_);
     EXPECT_FALSE(unlocks(*app_, *usern_, "секрет")) << "without a login nothing opens it";
+}
+
+TEST_F(CredentialsTest, TheLoginIsRememberedByItsOwnSessionOnly) {
+    // A session that ends takes what its login remembered along: the next
+    // one knows nothing of it, even where it takes the first one's place.
+    std::optional<core::aplication> session;
+    const auto begin = [&]() -> tables::Table& {
+        session.emplace(options(work()));
+        session->createStartProperties();
+        core::OpenProfile(*session);
+        return session->session().open("usern");
+    };
+    ASSERT_EQ(logIn(*session, begin(), "Кассир", "секрет", nullptr), LoginResult::LoggedIn);
+    session.reset();
+    tables::Table& usern = begin();
+    EXPECT_TRUE(loginChecksum(*session).empty());
+    session->user_name = "ушедший";  // a user whose row is gone
+    EXPECT_FALSE(unlocks(*session, usern, "секрет"));
 }
 
 class PasswordChangeTest : public CredentialsTest {

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 #include "admin/login/credentials.h"
 #include "admin/login/login_form.h"
@@ -12,6 +15,8 @@
 #include "admin/login/program_lock_form.h"
 #include "core/dictionary/password_checksum.h"
 #include "core/settings/settings_file.h"
+#include "core/shell/main_window.h"
+#include "core/shell/workplace.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
 #include "framework/support/test_installation.h"
@@ -37,7 +42,6 @@ protected:
         forms().add("blk_app", [] { return std::make_unique<admin::blk_app>(); });
         forms().add("setpas", [] { return std::make_unique<admin::setpas>(); });
     }
-    ~LoginForms() override { admin::forgetLogin(app()); }
 
     core::aplication& app() { return place_.app(); }
     core::FormRegistry& forms() { return place_.forms(); }
@@ -145,11 +149,55 @@ TEST_F(LoginForms, ALongRememberedNameComesBackCut) {
     EXPECT_EQ(box(*form, "uname").text(), "abcdefghijklmnopqrs");
 }
 
+TEST_F(LoginForms, AtTheStartAltDOpensTheLoginsOwnActionsPad) {
+    // The start, before the service menu: the login hangs its own pad on
+    // the main window's bar, and its key answers under either layout.
+    core::MainWindow window;
+    core::WorkplaceGuard start(
+        {.app = &app(), .forms = &forms(), .window = &window, .settings = &place_.settings()});
+    window.show();
+    auto* form = open<admin::getpas>("getpas");
+    ASSERT_NE(form, nullptr);
+    QWidget* name = named(*form, "uname");
+    const QString typed = box(*form, "uname").text();
+    struct Case {
+        Qt::Key key;
+        QString text;
+    } cases[] = {{Qt::Key_D, "d"}, {Qt::Key(0x0412), QString::fromUtf8("в")}};  // В on D
+    for (const Case& c : cases) {
+        window.menuBar()->setActiveAction(nullptr);
+        name->setFocus();
+        QTest::sendKeyEvent(QTest::Press, name, c.key, c.text, Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, name, c.key, c.text, Qt::AltModifier);
+        QAction* pad = window.menuBar()->activeAction();
+        ASSERT_NE(pad, nullptr) << c.text.toStdString();
+        EXPECT_EQ(pad->text(), "Действия");
+        EXPECT_TRUE(pad->menu()->isVisible());
+        QStringList bars;
+        for (QAction* bar : pad->menu()->actions()) bars << bar->text();
+        EXPECT_EQ(bars, (QStringList{"Завершить регистрацию", "Отменить регистрацию"}));
+        pad->menu()->close();
+    }
+    EXPECT_EQ(box(*form, "uname").text(), typed) << "the key typed nothing";
+    // A bar of the pad runs its command as the form's key would.
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_D, "d", Qt::AltModifier);
+    ASSERT_NE(window.menuBar()->activeAction(), nullptr);
+    window.menuBar()->activeAction()->menu()->actions().back()->trigger();
+    form->runTimerCommand();
+    EXPECT_FALSE(isOpen("getpas"));
+    EXPECT_EQ(handed, Value(false));
+    EXPECT_TRUE(window.menuBar()->findChildren<QMenu*>("deistviya").isEmpty())
+        << "the pad goes with the form";
+}
+
 TEST_F(LoginForms, TheLockOpensOnlyToThePassword) {
     logIn();
     auto* form = open<admin::blk_app>("blk_app");
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(app().screen().logical("app_locked"));
+    EXPECT_FALSE(form->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowMaximizeButtonHint))
+        << "a title and nothing else: no window button leads past the lock";
     type(*form, "upasw", "80717");
     press(*form, "upasw", Qt::Key_Return);
     press(*form, "upasw", Qt::Key_Escape);

@@ -148,6 +148,40 @@ TEST_F(ServiceMenuTest, HotKeysReachTheirBars) {
     pad("prochee")->close();
 }
 
+TEST_F(ServiceMenuTest, TheLockHidesEveryWindowAndShowsBackWhatIsLeft) {
+    forms.add("blk_app", [this] { return std::make_unique<test::FakeForm>("blk_app", calls); });
+    QWidget kept;
+    kept.show();
+    auto* going = new QWidget;  // a window that goes while the lock is open
+    going->show();
+    std::function<void()> duringLock;
+    bool exiting = false;
+    ServiceMenuHooks hooks;
+    hooks.runModal = [&](const std::string& name) {
+        modal.push_back(name);
+        EXPECT_EQ(name, "blk_app");
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(kept.isVisible());
+        if (duringLock) duringLock();
+        return values::Value(true);
+    };
+    hooks.exiting = [&] { return exiting; };
+    menu = std::make_unique<ServiceMenu>(window, forms, settings, std::move(hooks));
+    menu->build();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old bar's pads
+
+    duringLock = [&] { delete going; };
+    find("blk_app")->trigger();
+    EXPECT_EQ(modal.size(), 1u);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(kept.isVisible());
+
+    duringLock = [&] { exiting = true; };  // the system's log-off, say
+    find("blk_app")->trigger();
+    EXPECT_FALSE(window.isVisible()) << "an exit shows nothing of the locked program";
+    EXPECT_FALSE(kept.isVisible());
+}
+
 TEST_F(ServiceMenuTest, AltGStaysWithTheMainMenusPad) {
     int opened = 0;
     menu->build([&](QMenuBar& bar, QAction* before) {

@@ -49,14 +49,25 @@ TEST_F(Identity, TheAboutBoxNamesTheProgramAndClosesOnEscape) {
     auto* box = dynamic_cast<info*>(place.forms().ShowForm("info"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), "О программе \"Платежные поручения\"");
+    EXPECT_FALSE(box->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowMaximizeButtonHint))
+        << "no window buttons: the box closes by its own Ok";
     EXPECT_EQ(qobject_cast<QLabel*>(fwtest::named(*box, "version"))->text(),
               "Платежные поручения 1.00");
-    const QString credit = qobject_cast<QLabel*>(fwtest::named(*box, "credit"))->text();
-    EXPECT_TRUE(credit.startsWith("Разработка  - "));
-    EXPECT_FALSE(credit.contains('@')) << "the box carries no address";
-    auto* generator = qobject_cast<HoverLabel*>(fwtest::named(*box, "generator"));
-    EXPECT_FALSE(generator->text().contains("Fast Report"));
-    EXPECT_FALSE(generator->open()) << "no address: a click opens nothing";
+    // What the box says, in reading order: the project's own credit and
+    // the report generator the program has, and no address anywhere.
+    QStringList texts;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) texts << label->text();
+    EXPECT_EQ(
+        texts,
+        (QStringList{"Платежные поручения 1.00",
+                     "Разработка  - участники проекта «Платежные поручения»",
+                     "Генератор отчетов :", "встроенный ленточный генератор отчетов (шаблоны .frf)",
+                     "Генератор отчетов и его просмотр сделаны в составе программы"}));
+    for (const char* name : {"credit", "generator"})
+        EXPECT_FALSE(qobject_cast<HoverLabel*>(fwtest::named(*box, name))->open())
+            << name << ": no address, a click opens nothing";
     const auto buttons = box->findChildren<QPushButton*>();
     ASSERT_FALSE(buttons.isEmpty());
     EXPECT_EQ(buttons.front()->text(), QString::fromUtf8("       \u041Ek        "));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../../core/shell/recording_interaction.h"
 #include "command_form.h"
-#include "core/ui/interaction.h"
 #include "framework/commands/dogr.h"
 
 namespace plat::framework {
@@ -71,23 +71,8 @@ TEST(StandardKeys, TheElevenCommandsWithTheirTexts) {
     }
 }
 
-class Recording final : public core::Interaction {
-public:
-    Recording() { core::setInteraction(this); }
-    ~Recording() override { core::setInteraction(nullptr); }
-    bool alert(const core::Alert& message) override {
-        alerts.push_back(message.text);
-        return false;
-    }
-    void status(const std::string&) override {}
-    void progressStart(int, const std::string&) override {}
-    void progressStep(int, const std::string&) override {}
-    void progressEnd() override {}
-    std::vector<std::string> alerts;
-};
-
 TEST(StandardKeys, ANameOutsideTheTableIsShownAndRegistersNothing) {
-    Recording ui;
+    plat::test::RecordingInteraction ui;
     test::CommandForm form;
     EXPECT_EQ(form.registry.setstdkey("new"), nullptr) << "names compare with their case";
     EXPECT_EQ(form.registry.setstdkey("Find"), nullptr);

@@ -9,7 +9,7 @@
 
 #include "framework/controls/fake_picker.h"
 #include "framework/controls/fake_record.h"
-#include "framework/controls/typing.h"
+#include "framework/controls/with_qt.h"
 #include "framework/support/answering_interaction.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
@@ -101,6 +101,19 @@ TEST_F(DateControls, ADisabledFieldOpensNothing) {
     EXPECT_TRUE(pickers.opened.empty());
     range.show_control(1, true);
     EXPECT_TRUE(range.Srvbut1.is_enabled);
+}
+
+TEST_F(DateControls, FieldsSwitchedOnWhileThePeriodIsDisabledKeepThePicker) {
+    pickers.answer("get_dper", false);
+    period range(form);
+    form.show();
+    range.setEnabled(false);
+    range.show_control(1, false);
+    range.show_control(1, true);
+    EXPECT_TRUE(range.Srvbut1.is_enabled);
+    range.setEnabled(true);
+    press(range.end__date, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(pickers.opened.size(), 2u) << "the picker opened";
 }
 
 QMimeData* dragOf(period& source) {

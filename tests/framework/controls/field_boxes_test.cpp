@@ -11,7 +11,7 @@
 #include "framework/controls/choice_controls.h"
 #include "framework/controls/fake_record.h"
 #include "framework/controls/memo_box.h"
-#include "framework/controls/typing.h"
+#include "framework/controls/with_qt.h"
 #include "framework/support/answering_interaction.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
@@ -20,7 +20,7 @@ namespace plat::framework {
 namespace {
 
 using fwtest::press;
-using fwtest::typeText;
+using fwtest::type;
 using tables::dbf::FieldType;
 using values::Date;
 using values::Decimal;
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(FieldBoxes, ACommaEntersThePointOfANumber) {
     record.show();
-    typeText(summa, "12,5");
+    type(summa, "12,5");
     EXPECT_EQ(summa.text(), "12.5");
     leave(summa);
     EXPECT_EQ(record.boundValue("summa"), Value(Decimal::parse("12.50").value()));
@@ -63,7 +63,7 @@ TEST_F(FieldBoxes, ACommaEntersThePointOfANumber) {
 TEST_F(FieldBoxes, ACommaStaysACommaInText) {
     record.show();
     name.clear();
-    typeText(name, "a,b");
+    type(name, "a,b");
     leave(name);
     EXPECT_EQ(record.boundValue("name"), Value("a,b"));
 }
@@ -71,20 +71,20 @@ TEST_F(FieldBoxes, ACommaStaysACommaInText) {
 TEST_F(FieldBoxes, ANumberTooWideForTheFieldIsRefusedAsItIsTyped) {
     record.show();
     summa.clear();
-    typeText(summa, "123456");
+    type(summa, "123456");
     EXPECT_EQ(summa.text(), "1234");
     EXPECT_NE(ui.statusText.find("«summa»"), std::string::npos) << ui.statusText;
-    typeText(summa, ".567");
+    type(summa, ".567");
     EXPECT_EQ(summa.text(), "1234.56");
 }
 
 TEST_F(FieldBoxes, ATextTakesNoMoreThanItsFieldAndOnlyTheCodePage) {
     record.show();
     EXPECT_EQ(name.text(), "ab") << "the field's padding is not shown";
-    typeText(name, "c漢de");
+    type(name, "c漢de");
     EXPECT_EQ(name.text(), "abcde");
     EXPECT_NE(ui.statusText.find("Windows-1251"), std::string::npos) << ui.statusText;
-    typeText(name, "f");
+    type(name, "f");
     EXPECT_EQ(name.text(), "abcde");
 
     name.clear();
@@ -95,24 +95,45 @@ TEST_F(FieldBoxes, ATextTakesNoMoreThanItsFieldAndOnlyTheCodePage) {
 
 TEST_F(FieldBoxes, DatesTakeTwoOrFourDigitsOfYear) {
     record.show();
-    typeText(date, "150326");
+    type(date, "150326");
     EXPECT_EQ(date.text(), "15.03.26") << "the points come by themselves";
     leave(date);
     EXPECT_EQ(record.boundValue("data"), Value(*Date::fromYmd(2026, 3, 15)));
 
     date.clear();
-    typeText(date, "01.02.1949");
+    type(date, "01.02.1949");
     leave(date);
     EXPECT_EQ(record.boundValue("data"), Value(*Date::fromYmd(1949, 2, 1)));
     EXPECT_EQ(date.text(), "01.02.1949") << "a year that two digits would misread";
 }
 
+TEST_F(FieldBoxes, APointTypedWhereTheBoxPutOneIsThatPoint) {
+    record.show();
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"01.02.26", "01.02.26"}, Case{"15/03/2026", "15.03.2026"},
+                          Case{"7.03.26", "7.03.26"}, Case{"0102.26", "01.02.26"}}) {
+        date.clear();
+        ui.statusText.clear();
+        type(date, c.typed);
+        EXPECT_EQ(date.text(), c.shown) << c.typed;
+        EXPECT_EQ(ui.statusText.find("Такой даты нет"), std::string::npos) << ui.statusText;
+    }
+    // Two points of the user's own are still two.
+    date.clear();
+    type(date, "1..");
+    EXPECT_EQ(date.text(), "1.");
+    EXPECT_NE(ui.statusText.find("Такой даты нет"), std::string::npos) << ui.statusText;
+}
+
 TEST_F(FieldBoxes, AnImpossibleDateIsNeverWritten) {
     record.show();
-    typeText(date, "3102");
+    type(date, "3102");
     EXPECT_EQ(date.text(), "31.0") << "no February has a 31st";
     date.clear();
-    typeText(date, "29022025");
+    type(date, "29022025");
     EXPECT_EQ(date.text(), "29.02.202");
     const int writes = record.writes;
     leave(date);
@@ -131,7 +152,7 @@ TEST_F(FieldBoxes, ASourceThatRefusesTheWriteKeepsTheTyping) {
     record.show();
     record.refusing.insert("name");
     name.clear();
-    typeText(name, "xyz");
+    type(name, "xyz");
     leave(name);
     fwtest::settle();
     EXPECT_EQ(record.focusWidget(), &name) << "the user stays to mend it";
@@ -163,7 +184,7 @@ TEST_F(FieldBoxes, ARightClickGoesUpToTheForm) {
 TEST_F(FieldBoxes, ABoxBoundToNothingKeepsItsOwnValue) {
     NumberBox loose{Place(record), "", {.name = "loose", .width = 5, .decimals = 1}};
     record.show();
-    typeText(loose, "1234");
+    type(loose, "1234");
     EXPECT_EQ(loose.text(), "123") << "999.9 at most";
     leave(loose);
     EXPECT_EQ(loose.value(), Value(Decimal::parse("123.0").value()));
@@ -172,7 +193,7 @@ TEST_F(FieldBoxes, ABoxBoundToNothingKeepsItsOwnValue) {
 TEST_F(FieldBoxes, AMemoRefusesForeignCharactersTypedOrPasted) {
     MemoBox note{place, "note"};
     record.show();
-    typeText(note, "да漢");
+    type(note, "да漢");
     EXPECT_EQ(note.toPlainText(), "да");
     QApplication::clipboard()->setText(QStringLiteral("漢字"));
     press(note, Qt::Key_V, Qt::ControlModifier);

@@ -1,15 +1,19 @@
-// The "..." button beside a number box: the calculator's answer is written
-// only when it is a number that fits.
+// The "..." button beside a number box: the calculator runs modally, its
+// answer is written only when it is a number that fits and the box is still
+// there, and Shift+Down in the box presses the button.
 
 #include "framework/controls/service_button.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "framework/controls/fake_picker.h"
 #include "framework/controls/fake_record.h"
 #include "framework/controls/field_boxes.h"
-#include "framework/controls/typing.h"
+#include "framework/controls/with_qt.h"
 #include "framework/support/answering_interaction.h"
+#include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
 
 namespace plat::framework {
@@ -45,7 +49,7 @@ TEST_F(ServiceButton, TheCalculatorsNumberIsWrittenAndTheBoxFocused) {
 
 TEST_F(ServiceButton, ACancelledCalculatorLeavesTheFieldAsItWas) {
     pickers.answer("calcul", false);
-    fwtest::typeText(summa, "42");
+    fwtest::type(summa, "42");
     button.choose();
     EXPECT_EQ(pickers.opened[0], Value(Decimal(42))) << "it starts from what was typed";
     EXPECT_EQ(summa.text(), "42.00");
@@ -58,6 +62,49 @@ TEST_F(ServiceButton, ANumberTooWideForTheFieldLeavesItAsItWas) {
     EXPECT_EQ(summa.text(), "10.00");
     EXPECT_EQ(record.boundValue("summa"), Value(Decimal(10)));
     EXPECT_NE(ui.statusText.find("«summa»"), std::string::npos) << ui.statusText;
+}
+
+TEST_F(ServiceButton, ShiftDownInTheBoxPressesTheButton) {
+    pickers.answer("calcul", Value(Decimal(3)));
+    EXPECT_EQ(button.toolTip(), "Калькулятор (Shift+Down)");
+    button.is_enabled = false;  // the screen refuses it
+    fwtest::press(summa, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_TRUE(pickers.opened.empty());
+    button.is_enabled = true;
+    fwtest::press(summa, Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(pickers.opened.size(), 2u);
+    EXPECT_EQ(record.boundValue("summa"), Value(Decimal::parse("3.00").value()));
+}
+
+TEST_F(ServiceButton, TheCalculatorRunsModally) {
+    pickers.answer("calcul", false);
+    bool modal = false;
+    pickers.whenOpened = [&modal] {
+        // Looked at once the picker is up, before it answers.
+        QMetaObject::invokeMethod(
+            qApp, [&modal] { modal = QApplication::activeModalWidget() != nullptr; },
+            Qt::QueuedConnection);
+    };
+    button.choose();
+    EXPECT_TRUE(modal);
+}
+
+TEST_F(ServiceButton, AFormThatClosesWhileTheCalculatorIsOpenIsLeftAlone) {
+    // An edit form's box and button; the form goes while the picker is open.
+    struct Card {
+        explicit Card(fwtest::FakeRecord& record) : summa({box, record}, "summa") {}
+        QWidget box;
+        NumberBox summa;
+        srvbut button{box, &summa, &summa};
+    };
+    auto card = std::make_unique<Card>(record);
+    card->box.show();
+    pickers.answer("calcul", Value(Decimal(5)));
+    pickers.whenOpened = [&card] { card.reset(); };
+    const int writes = record.writes;
+    card->button.choose();
+    EXPECT_EQ(record.writes, writes);
+    EXPECT_EQ(record.boundValue("summa"), Value(Decimal(10)));
 }
 
 TEST_F(ServiceButton, AMissingCalculatorIsNamedInTheStatusBar) {

@@ -15,7 +15,7 @@
 #include "framework/controls/size_grip.h"
 #include "framework/controls/spinners.h"
 #include "framework/controls/text_box.h"
-#include "framework/controls/typing.h"
+#include "framework/controls/with_qt.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
 
@@ -55,7 +55,7 @@ TEST_F(SmallControls, ATextSpinnerShowsTheTextOfItsCounter) {
     for (int i = 0; i < 3; ++i) spinner.stepUp();
     EXPECT_EQ(spinner.my_value, 3);
     EXPECT_EQ(spinner.shownText(), "Параметр 3");
-    fwtest::typeText(spinner, "7");
+    fwtest::type(spinner, "7");
     EXPECT_EQ(spinner.shownText(), "Параметр 3") << "typing changes nothing";
     spinner.my_increment = 2;
     press(spinner, Qt::Key_Down);
@@ -172,7 +172,7 @@ TEST_F(SmallControls, GridCellsKeepTheirEntryValueAndGiveRightClicksToTheGrid) {
     grid_txt shown(&form);
     cell.setText("abc");
     form.show();
-    fwtest::typeText(cell, "d");
+    fwtest::type(cell, "d");
     EXPECT_EQ(cell.old_value, "abc");
     EXPECT_TRUE(cell.interact_changed);
     EXPECT_TRUE(shown.isReadOnly());

@@ -26,35 +26,43 @@ namespace plat::framework {
 namespace {
 
 using fwtest::press;
+using fwtest::type;
 using values::Date;
 using values::Value;
 
-/// Types any text, Cyrillic included, into the named widget, key by key.
-void type(QWidget& root, const char* name, const QString& text) {
-    QWidget* widget = fwtest::named(root, name);
-    ASSERT_NE(widget, nullptr);
-    press(*widget, Qt::Key_End);
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.toUpper().unicode()), QString(ch),
-                            Qt::NoModifier);
-}
-
-/// A power of attorney's form, reduced to what the tests need.
-class dover_edit final : public dataedit {
+/// A power of attorney's form over its table, with the partners open for
+/// its lookup.
+class dover_form : public dataedit {
 public:
-    explicit dover_edit(core::Right add = core::Right::None)
-        : dataedit(
-              {.name = "dover_edit", .table = "dover", .caption = "доверенность", .add = add}) {
-        payer_.afte_refresh = [this] { ++refreshed; };
-        arrange(Column{Row{"Номер", num_, "от", date_}, Row{"Фирма", firm_}, payer_});
-    }
-    int refreshed = 0;
-    get_sprav& payer() { return payer_; }
+    using dataedit::dataedit;
 
 private:
     bool opendata() override {
         dataedit::opendata();
         session().open("postav");
+        return true;
+    }
+};
+
+/// A power of attorney's form, reduced to what the tests need.
+class dover_edit final : public dover_form {
+public:
+    explicit dover_edit(core::Right add = core::Right::None)
+        : dover_form(
+              {.name = "dover_edit", .table = "dover", .caption = "доверенность", .add = add}) {
+        payer_.afte_refresh = [this] { ++refreshed; };
+        arrange(Column{Row{"Номер", num_, "от", date_}, Row{"Фирма", firm_}, payer_});
+    }
+    int refreshed = 0;
+    bool withDefaults = false;  // a new record gets payer 7 and a firm
+    get_sprav& payer() { return payer_; }
+
+private:
+    bool afte_new(int mode, const Value&, const Value&, const Value&) override {
+        if (withDefaults && mode == 1) {
+            record()["plat_kod"] = Value(7);
+            record()["firma"] = std::string("Ромашка");
+        }
         return true;
     }
     bool save_befor() override {
@@ -78,19 +86,15 @@ private:
 };
 
 /// The same document with its payer on the second page of a page frame.
-class dover_pages final : public dataedit {
+class dover_pages final : public dover_form {
 public:
-    dover_pages() : dataedit({.name = "dover_pages", .table = "dover", .caption = "доверенность"}) {
+    dover_pages()
+        : dover_form({.name = "dover_pages", .table = "dover", .caption = "доверенность"}) {
         arrange(Column{pages_});
     }
     get_sprav& payer() { return payer_; }
 
 private:
-    bool opendata() override {
-        dataedit::opendata();
-        session().open("postav");
-        return true;
-    }
     /// Two pages, there before the lookup is made on the second.
     struct Pages : _pagefr {
         explicit Pages(QWidget* form) : _pagefr(form) {
@@ -271,6 +275,9 @@ TEST_F(EditFormTest, OpeningsThatAreRefused) {
     app().cright = ",0,500,";
     EXPECT_EQ(open(1, 0), nullptr);
     EXPECT_EQ(ui().alerts.back(), "У вас нет прав на добавление данных !!!");
+    ui().alerts.clear();
+    EXPECT_EQ(open(3, 0), nullptr);  // "Изменить" on an empty list would add
+    EXPECT_EQ(ui().alerts, std::vector<std::string>{"У вас нет прав на добавление данных !!!"});
     EXPECT_NE(open(3, 4), nullptr);  // changes are not guarded by that right
 }
 
@@ -350,9 +357,23 @@ TEST_F(EditFormTest, TheChooserHandsItsRowToTheLookup) {
     EXPECT_EQ(form->payer().sprtext().text(), "ООО Плательщик");
     EXPECT_EQ(form->refreshed, before + 1);
 
-    form->payer().clear();  // the clear button's work
+    EXPECT_EQ(form->payer().clear_but().toolTip(), "Очистить (Del)");
+    press(form->payer().button(), Qt::Key_Delete);  // the clear button's work
     EXPECT_EQ(form->record()["plat_kod"], Value(0));
     EXPECT_EQ(form->payer().sprtext().text(), "");
+}
+
+TEST_F(EditFormTest, DefaultsOfANewRecordAreShownWithTheirTexts) {
+    addPartner(7, "ООО Плательщик");
+    forms().add("dover_edit", [] {
+        auto form = std::make_unique<dover_edit>();
+        form->withDefaults = true;
+        return form;
+    });
+    QPointer<dover_edit> form = open(1, 0);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->payer().sprtext().text(), "ООО Плательщик");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(fwtest::named(*form, "firma"))->text(), "Ромашка");
 }
 
 TEST_F(EditFormTest, ALookupOnAPageReceivesItsChoiceByItsPath) {
@@ -391,6 +412,17 @@ TEST_F(EditFormTest, ALookupOnAMissingKeyShowsNoTextAndStillRunsItsHook) {
     EXPECT_EQ(list->received.at(0), Value(5));
     form->payer().setEnabled(false);
     EXPECT_FALSE(form->payer().button().isEnabled());
+}
+
+TEST_F(EditFormTest, TheSaveAndCloseCommandsSpeakOfTheData) {
+    QPointer<dover_edit> form = open(1, 0);
+    ASSERT_TRUE(form);
+    std::vector<std::pair<std::string, std::string>> seen;  // call, status message
+    for (const KeyData* record : std::as_const(*form->Dogroup().KeyInfo()).ordered())
+        seen.emplace_back(record->ikommand.text(), record->imessage);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
+                        {"save()", "Сохранить данные"},
+                        {"release()", "Завершить редактирование без сохранения данных"}}));
 }
 
 }  // namespace

@@ -217,23 +217,30 @@ TEST_F(RecordEditorTest, RightsRefuseTheOpening) {
     struct Case {
         EditRights rights;
         int mode;
+        int key;              // 0: the list is empty
         const char* message;  // nullptr: opens
     };
     app().cright = ",0,500,";
+    const char* const noAdding = "У вас нет прав на добавление данных !!!";
     const Case cases[] = {
-        {{.access = 500}, 3, "У вас нет прав на эту операцию !!!"},
-        {{.add = 500}, 1, "У вас нет прав на добавление данных !!!"},
-        {{.add = 500}, 3, nullptr},
-        {{.edit = 500}, 3, "У вас нет прав на изменение данных !!!"},
-        {{.edit = 500}, 2, "У вас нет прав на изменение данных !!!"},  // no add right set
-        {{.add = 501, .edit = 500}, 2, nullptr},
+        {{.access = 500}, 3, 1, "У вас нет прав на эту операцию !!!"},
+        {{.add = 500}, 1, 1, noAdding},
+        {{.add = 500}, 3, 1, nullptr},
+        {{.edit = 500}, 3, 1, "У вас нет прав на изменение данных !!!"},
+        {{.edit = 500}, 2, 1, "У вас нет прав на изменение данных !!!"},  // no add right set
+        {{.add = 501, .edit = 500}, 2, 1, nullptr},
+        // An edit or a copy on an empty list, or a call without a mode, adds.
+        {{.add = 500}, 3, 0, noAdding},
+        {{.add = 500}, 2, 0, noAdding},
+        {{.add = 500}, 0, 1, noAdding},
+        {{.add = 501, .edit = 500}, 3, 0, nullptr},
     };
     for (const Case& c : cases) {
         auto f = form();
         const size_t before = alerts().size();
         const bool opened =
-            f->editor.begin({.alias = "dover", .rights = c.rights, .mode = c.mode, .key = 1});
-        EXPECT_EQ(opened, c.message == nullptr) << c.mode;
+            f->editor.begin({.alias = "dover", .rights = c.rights, .mode = c.mode, .key = c.key});
+        EXPECT_EQ(opened, c.message == nullptr) << c.mode << " " << c.key;
         if (c.message) {
             EXPECT_EQ(alerts().back(), c.message);
         } else {

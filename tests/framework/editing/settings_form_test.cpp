@@ -18,16 +18,8 @@
 namespace plat::framework {
 namespace {
 
+using fwtest::type;
 using values::Value;
-
-void type(QWidget& root, const char* name, const QString& text) {
-    QWidget* widget = fwtest::named(root, name);
-    ASSERT_NE(widget, nullptr);
-    fwtest::press(*widget, Qt::Key_End);
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.toUpper().unicode()), QString(ch),
-                            Qt::NoModifier);
-}
 
 /// A settings screen: the head of the office (141, text), the numbering by
 /// firm (82, mirrored as isnumrazd), a constant that no profile has yet
@@ -108,6 +100,17 @@ TEST_F(SettingsFormTest, EscClosesWithoutWriting) {
     const std::optional<Value> boss = konst(141);
     ASSERT_TRUE(boss.has_value());
     EXPECT_EQ(values::trimmedText(*boss), "");
+}
+
+TEST_F(SettingsFormTest, TheSaveAndCloseCommandsSpeakOfTheSettings) {
+    QPointer<myform> form = openForm<myform>("office_set");
+    ASSERT_TRUE(form);
+    std::vector<std::pair<std::string, std::string>> seen;  // call, status message
+    for (const KeyData* record : std::as_const(*form->Dogroup().KeyInfo()).ordered())
+        seen.emplace_back(record->ikommand.text(), record->imessage);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
+                        {"save()", "Сохранить настройки"},
+                        {"release()", "Завершить редактирование без сохранения настроек"}}));
 }
 
 }  // namespace

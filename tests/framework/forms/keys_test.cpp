@@ -245,5 +245,12 @@ TEST_F(Keys, LockAllRestoresExactlyTheEarlierStates) {
     EXPECT_FALSE(form->rep_focus().isEnabled());
 }
 
+TEST_F(Keys, TypingSendsEveryCharacterAsItsLayoutDoes) {
+    ASSERT_TRUE(form);
+    form->name_->clear();
+    ASSERT_TRUE(type(*form, "name", QStringLiteral("Ёлка 12,5 ok")));
+    EXPECT_EQ(form->name_->text(), QStringLiteral("Ёлка 12,5 ok"));
+}
+
 }  // namespace
 }  // namespace plat::fwtest

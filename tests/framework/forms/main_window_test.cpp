@@ -2,8 +2,11 @@
 // active form and is emptied when the last modeless form closes.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
+#include <QTimer>
 
 #include "core/shell/main_window.h"
 #include "core/shell/service_menu.h"
@@ -42,7 +45,23 @@ protected:
         menu_.build();
         for (const char* name : {"first", "second"})
             forms_.add(name, [this, name] { return std::make_unique<Listed>(log_, name); });
-        window_.resize(1000, 700);
+        forms_.add("fixed", [this] {  // a child window without a close box
+            return std::make_unique<ProbeForm>(
+                log_, framework::FormOptions{
+                          .name = "fixed", .caption = "Без закрытия", .closeBox = false});
+        });
+        forms_.add("desk", [this] {  // a window of its own beside the main window
+            return std::make_unique<ProbeForm>(log_, framework::FormOptions{.name = "desk",
+                                                                            .caption = "Отдельно",
+                                                                            .childWindow = false,
+                                                                            .closeBox = false});
+        });
+        forms_.add("dialog", [this] {
+            return std::make_unique<ProbeForm>(
+                log_, framework::FormOptions{
+                          .name = "dialog", .caption = "Диалог", .modal = true, .sizable = false});
+        });
+        window_.setGeometry(40, 30, 700, 500);
         window_.show();
     }
     ~InMainWindow() override {
@@ -88,6 +107,67 @@ TEST_F(InMainWindow, TheActionsMenuFollowsTheActiveFormAndEmptiesAfterTheLast) {
     settle();
     EXPECT_TRUE(bars().isEmpty());
     EXPECT_EQ(app().ndscount, 0);
+}
+
+/// The distance between the centres of two rectangles.
+int offCentre(const QRect& a, const QRect& b) {
+    return (a.center() - b.center()).manhattanLength();
+}
+
+TEST_F(InMainWindow, AFormWithoutACloseBoxShowsNone) {
+    core::OpenableForm* child = forms_.ShowForm("fixed");
+    ASSERT_TRUE(child);
+    auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowSystemMenuHint);  // no "Закрыть" there
+
+    core::OpenableForm* desk = forms_.ShowForm("desk");
+    ASSERT_TRUE(desk);
+    ASSERT_TRUE(desk->isWindow());
+    EXPECT_TRUE(desk->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(desk->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(desk->windowFlags() & Qt::WindowTitleHint);
+}
+
+TEST_F(InMainWindow, AWindowOfItsOwnOpensOverTheMainWindowUnlessItsPlaceWasSaved) {
+    core::OpenableForm* desk = forms_.ShowForm("desk");
+    ASSERT_TRUE(desk);
+    EXPECT_LE(offCentre(desk->frameGeometry(), window_.frameGeometry()), 8)
+        << desk->geometry().x() << "," << desk->geometry().y();
+    const QSize designed = desk->size();
+    desk->close();
+    settle();
+
+    auto& settings = installation().settings();
+    settings.write("desk", "Left", "90");
+    settings.write("desk", "Top", "80");
+    desk = forms_.ShowForm("desk");
+    ASSERT_TRUE(desk);
+    EXPECT_EQ(desk->geometry().topLeft(), QPoint(90, 80));
+    desk->close();
+    settle();
+
+    settings.write("desk", "Left", "9000");  // saved on a screen that is gone
+    desk = forms_.ShowForm("desk");
+    ASSERT_TRUE(desk);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(desk->geometry())) << desk->geometry().x();
+    EXPECT_EQ(desk->size(), designed);
+}
+
+TEST_F(InMainWindow, AModalDialogOpensOverTheMainWindow) {
+    QRect placed;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = forms_.GetFormByName("dialog")) {
+            placed = dialog->frameGeometry();
+            dialog->close();
+        }
+    });
+    forms_.DoForm("dialog");
+    ASSERT_TRUE(placed.isValid());
+    EXPECT_LE(offCentre(placed, window_.frameGeometry()), 8) << placed.x() << "," << placed.y();
 }
 
 }  // namespace

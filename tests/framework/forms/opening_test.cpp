@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "core/shell/form_registry.h"
+#include "framework/forms/modalform.h"
 #include "framework/support/qt_app.h"
 #include "framework/support/test_installation.h"
 #include "probe_form.h"
@@ -176,6 +177,99 @@ TEST_F(Opening, TheGeometryIsSavedOnCloseAndComesBackOntoTheScreen) {
     ASSERT_TRUE(form);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(form->geometry())) << form->geometry().x();
+}
+
+/// Answers the first error box with Retry and every later one with Ignore.
+class RetryOnce final : public core::Interaction {
+public:
+    explicit RetryOnce(core::Interaction& after) : after_(after) { core::setInteraction(this); }
+    ~RetryOnce() override { core::setInteraction(&after_); }
+    RetryOnce(const RetryOnce&) = delete;
+    RetryOnce& operator=(const RetryOnce&) = delete;
+    bool alert(const core::Alert&) override { return false; }
+    void status(const std::string&) override {}
+    void progressStart(int, const std::string&) override {}
+    void progressStep(int, const std::string&) override {}
+    void progressEnd() override {}
+    core::ErrorChoice errorBox(const core::ErrorBox&) override {
+        return boxes++ == 0 ? core::ErrorChoice::Retry : core::ErrorChoice::Ignore;
+    }
+    int boxes = 0;
+
+private:
+    core::Interaction& after_;
+};
+
+/// A form (of either family) with one command of its own, whose last step
+/// of the opening finds a table missing the first time.
+template <class Base>
+class FailsOnce final : public Base {
+public:
+    explicit FailsOnce(int& failures)
+        : Base({.name = "flaky", .caption = "Сбой"}), failures_(failures) {}
+
+protected:
+    bool init2() override {
+        if (failures_-- > 0) this->session().open("no_such_table");
+        return true;
+    }
+    void commands(framework::dogr& registry) override {
+        registry.setkey({.pad = "Пересчитать", .key = "F5", .command = {"recount", [] {}}});
+    }
+
+private:
+    int& failures_;
+};
+
+TEST_F(Opening, RetryOfAFailedOpeningCountsAndRegistersOnce) {
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "modeless");
+        int failures = 1;
+        forms().add("flaky", [&]() -> std::unique_ptr<core::OpenableForm> {
+            if (modal) return std::make_unique<FailsOnce<framework::modalform>>(failures);
+            return std::make_unique<FailsOnce<framework::myform>>(failures);
+        });
+        RetryOnce retry(installation().ui());
+        auto* form = dynamic_cast<framework::myform*>(forms().ShowForm("flaky"));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(retry.boxes, 1);
+        EXPECT_EQ(app().ndscount, 1);
+        EXPECT_EQ(app().screen().number("Modal_Levell").toInt64(), modal ? 1 : 0);
+        ASSERT_TRUE(form->Dogroup().KeyInfo());
+        EXPECT_EQ(form->Dogroup().KeyInfo()->size(), 1);
+        installation().closeForms();
+        EXPECT_EQ(app().ndscount, 0);
+        EXPECT_EQ(app().screen().number("Modal_Levell").toInt64(), 0);
+    }
+}
+
+/// A form opened without an in-method, whose default call decides.
+class Defaulted final : public ProbeForm {
+public:
+    Defaulted(ProbeLog& log, bool answer)
+        : ProbeForm(log, {.name = "defaulted", .caption = "Проба"}) {
+        defmetod = [this, answer] {
+            ++calls;
+            return answer;
+        };
+    }
+    int calls = 0;
+};
+
+TEST_F(Opening, TheDefaultCallDecidesTheOpening) {
+    for (const bool answer : {true, false}) {
+        forms().add("defaulted", [&] { return std::make_unique<Defaulted>(log, answer); });
+        auto* form = dynamic_cast<Defaulted*>(forms().ShowForm("defaulted"));
+        EXPECT_EQ(form != nullptr, answer);
+        if (form) {
+            EXPECT_EQ(form->calls, 1);
+        }
+        EXPECT_EQ(log.init2, answer ? 1 : 0);
+        installation().closeForms();
+        EXPECT_TRUE(forms().openForms().empty());
+        EXPECT_EQ(app().ndscount, 0);
+        log.init2 = 0;
+    }
 }
 
 }  // namespace

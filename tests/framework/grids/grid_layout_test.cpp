@@ -6,6 +6,9 @@
 
 #include "framework/grids/grid_base.h"
 #include "framework/grids/layout_store.h"
+#include "framework/layout/splitter.h"
+#include "framework/layout/tag_resizer.h"
+#include "framework/layout/tags.h"
 #include "grid_fixture.h"
 
 namespace plat::framework {
@@ -82,15 +85,47 @@ TEST_F(GridLayoutTest, WithoutTheTableNothingHappensAndNothingIsSaid) {
 TEST_F(GridLayoutTest, AWidthChangeGoesToTheTaggedColumns) {
     tables::Table& t = makeNumbered(5);
     auto grid = gridOver(t);
-    grid->comment = "v:h:c3:";
+    setComment(*grid, "v:h:c3:");
     grid->_resize(0, 25);
     EXPECT_EQ(grid->columnWidth(2), 125);
     EXPECT_EQ(grid->columnWidth(1), 200);
-    grid->comment = "v:";
+    setComment(*grid, "v:");
     grid->_resize(0, 30);
     EXPECT_EQ(grid->columnWidth(0), 60);
     grid->_resize(0, 30, true);
     EXPECT_EQ(grid->columnWidth(0), 70);
+}
+
+TEST_F(GridLayoutTest, TheResizerAndTheSplitterSpreadTheirChangeOverTheColumns) {
+    tables::Table& t = makeNumbered(5);
+    QWidget form;
+    form.resize(600, 400);
+    GridOptions o{.name = "datalist",
+                  .columns = {{"kod", "Код", 60}, {"name", "Наименование", 200}},
+                  .comment = "v:h:c2:r:"};
+    auto* grid = new _grid(t, o, &form);
+    grid->setGeometry(200, 0, 400, 300);
+    auto* tree = new QWidget(&form);
+    setComment(*tree, "v:l:");
+    tree->setGeometry(0, 0, 196, 300);
+    auto* bar = new split(form);
+    bar->move(196, 0);
+    EXPECT_EQ(tagsOf(*grid), "V:H:C2:R:");  // the grid's own comment, read like any other
+
+    resizer sizes(form);
+    form.resize(700, 450);
+    sizes.do_resize();
+    EXPECT_EQ(grid->geometry(), QRect(200, 0, 500, 350));
+    EXPECT_EQ(grid->columnWidth(0), 60);
+    EXPECT_EQ(grid->columnWidth(1), 300);
+
+    bar->press();
+    bar->moveBy(40);
+    bar->release();
+    EXPECT_EQ(tree->width(), 236);
+    EXPECT_EQ(grid->geometry(), QRect(240, 0, 460, 350));
+    EXPECT_EQ(grid->columnWidth(1), 260);
+    EXPECT_EQ(grid->columnWidth(0), 60);
 }
 
 TEST_F(GridLayoutTest, LockedColumnsStayWhenTheGridScrollsSideways) {

@@ -199,5 +199,23 @@ TEST_F(GridSortTest, TheListsNewOrderStartsTheCycleAgain) {
     EXPECT_EQ(shownKods(*grid), (std::vector<int>{2, 4, 1, 3, 5}));
 }
 
+TEST_F(GridSortTest, ASortKeepsToTheListsKeyRange) {
+    tables::Table& t = makeFirms(firms());
+    auto grid = gridOver(t);
+    grid->setKeyRange(tables::KeyRange{Value(2), Value(4)});
+    EXPECT_EQ(shownKods(*grid), (std::vector<int>{2, 3, 4}));
+    clickHeader(*grid, 1, Qt::ControlModifier);  // by name, descending
+    EXPECT_EQ(shownKods(*grid), (std::vector<int>{3, 4, 2}));
+    // A new range while sorted: the list's own order again, in that range.
+    grid->setKeyRange(tables::KeyRange{Value(3), Value(5)});
+    EXPECT_EQ(grid->sort_status, 0);
+    EXPECT_EQ(shownKods(*grid), (std::vector<int>{3, 4, 5}));
+    clickHeader(*grid, 1, Qt::ControlModifier);
+    EXPECT_EQ(shownKods(*grid), (std::vector<int>{5, 3, 4}));
+    clickHeader(*grid, 1, Qt::ControlModifier);
+    clickHeader(*grid, 1, Qt::ControlModifier);  // back to the base order, range kept
+    EXPECT_EQ(shownKods(*grid), (std::vector<int>{3, 4, 5}));
+}
+
 }  // namespace
 }  // namespace plat::framework

@@ -3,10 +3,12 @@
 
 #include <QHeaderView>
 #include <QTest>
+#include <cerrno>
 
 #include "framework/grids/grid_base.h"
 #include "framework/support/keys.h"
 #include "grid_fixture.h"
+#include "platform/os/file.h"
 
 namespace plat::framework {
 namespace {
@@ -122,6 +124,62 @@ TEST_F(GridTest, AnEmptyListHasNoCurrentRow) {
     press(*grid, Qt::Key_Down);
     press(*grid, Qt::Key_End, Qt::ControlModifier);
     EXPECT_TRUE(t.eof());
+}
+
+/// The real file system, with a shared folder that can drop away: while
+/// `away` is set, opening a file fails as a lost network share does.
+class DroppingVfs final : public os::Vfs {
+public:
+    std::unique_ptr<os::File> open(const std::string& path, os::OpenMode mode) override {
+        if (away) throw os::IoError(path, "Сетевой путь недоступен", EIO);
+        return inner_.open(path, mode);
+    }
+    bool exists(const std::string& path) override { return inner_.exists(path); }
+    bool isDirectory(const std::string& path) override { return inner_.isDirectory(path); }
+    void remove(const std::string& path) override { inner_.remove(path); }
+    void rename(const std::string& from, const std::string& to) override {
+        inner_.rename(from, to);
+    }
+    void createDirectories(const std::string& path) override { inner_.createDirectories(path); }
+    std::vector<std::string> list(const std::string& dir) override { return inner_.list(dir); }
+    void syncDirectory(const std::string& dir) override { inner_.syncDirectory(dir); }
+    int64_t modifiedTime(const std::string& path) override { return inner_.modifiedTime(path); }
+    bool away = false;
+
+private:
+    os::Vfs& inner_ = os::realVfs();
+};
+
+TEST_F(GridTest, AFaultOfTheSharedFolderIsToldAndTheNextLookCatchesUp) {
+    makeNumbered(3);
+    DroppingVfs share;
+    tables::DataSession here(share);
+    core::setenvir(here);
+    tables::Table& t = here.open(path("firms.dbf"), tables::OpenOptions{.exclusive = false});
+    t.setOrder("KOD");
+    t.goTop();
+    auto grid = gridOver(t);
+    int rebuilt = 0;
+    bool rebuildFails = false;
+    grid->onFilesChanged = [&] {
+        if (rebuildFails) throw os::IoError(path("firms.dbf"), "Сетевой путь недоступен", EIO);
+        ++rebuilt;
+    };
+    elsewhere().append(std::vector<tables::Assignment>{{"kod", Value(4)}});
+
+    share.away = true;
+    EXPECT_NO_THROW(grid->pollChanges());
+    EXPECT_NE(ui.statusText.find("Список не обновлен"), std::string::npos) << ui.statusText;
+    share.away = false;
+    rebuildFails = true;  // the change is seen, the list's rebuild fails
+    EXPECT_NO_THROW(grid->pollChanges());
+    EXPECT_EQ(rebuilt, 0);
+    rebuildFails = false;
+    grid->pollChanges();  // owed from the last look
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(grid->rows().windowRows(), 4);
+    EXPECT_EQ(ui.statusText, "");
+    EXPECT_EQ(kodOf(t), 1);
 }
 
 }  // namespace

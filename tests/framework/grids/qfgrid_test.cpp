@@ -1,9 +1,12 @@
 // The selection grid: marks by key through the "Подбор" commands, the
 // marked-only view, counts, key text and key lists, and colours.
 
+#include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QHeaderView>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -206,6 +209,79 @@ TEST_F(QfgridTest, ADerivedGridAnswersNeitherTheMenuNorQuickFind) {
     EXPECT_EQ(grid.podbor_cnt(), 0);
     EXPECT_FALSE(grid.quickFindEnabled());
     EXPECT_TRUE(qfgrid(t, o).quickFindEnabled());
+}
+
+/// Five firms whose names sort otherwise than their codes.
+std::vector<fwtest::Firm> unordered() {
+    return {{1, "Вега", nullptr},
+            {2, "Альфа", nullptr},
+            {3, "Гамма", nullptr},
+            {4, "Бета", nullptr},
+            {5, "Дельта", nullptr}};
+}
+
+TEST_F(QfgridTest, StepsAndSearchesGoThroughTheRowsAsShown) {
+    tables::Table& t = makeFirms(unordered());
+    auto grid = gridOver(t);
+    // sorted by name: Альфа 2, Бета 4, Вега 1, Гамма 3, Дельта 5
+    ASSERT_TRUE(grid->sortbycolumn(1));
+    ASSERT_TRUE(grid->sortbycolumn(1));
+    grid->rows().goTop();
+    grid->podbor(1, Value(1));
+    EXPECT_EQ(t.value("kod"), Value(4));
+    grid->podbor(1, Value(1));
+    EXPECT_EQ(t.value("kod"), Value(1));
+    grid->podbor(1, Value(-1));  // marks Вега, back to Бета
+    EXPECT_EQ(t.value("kod"), Value(4));
+    EXPECT_EQ(grid->podbor_cnt(), 3);
+    for (int k : {2, 4, 1}) EXPECT_TRUE(grid->is_key_select(Value(k))) << k;
+
+    grid->mark_find();
+    EXPECT_EQ(t.value("kod"), Value(2));
+    grid->mark_next();
+    EXPECT_EQ(t.value("kod"), Value(4));
+    EXPECT_TRUE(grid->mark_next());
+    EXPECT_EQ(t.value("kod"), Value(1));
+    EXPECT_FALSE(grid->mark_next());
+}
+
+TEST_F(QfgridTest, AStepInTheMarkedOnlyViewLandsOnTheNextMarkedRow) {
+    tables::Table& t = makeNumbered(6);
+    auto grid = gridOver(t);
+    for (int k : {2, 5, 6}) grid->mark_id(Value(k));
+    grid->filter_mark(true);
+    ASSERT_EQ(t.value("kod"), Value(2));
+    grid->podbor(1, Value(1));  // unmarks 2; the next row shown is 5
+    EXPECT_EQ(t.value("kod"), Value(5));
+    grid->podbor(1, Value(1));
+    EXPECT_EQ(t.value("kod"), Value(6));
+}
+
+TEST_F(QfgridTest, TheKeyRangeHoldsForMarkingAllAndSurvivesQuickFind) {
+    tables::Table& t = makeFirms(unordered());
+    QfgridOptions o = options();
+    o.lqfenable = true;
+    o.ctagname = "NAME";
+    qfgrid grid(t, o);
+    grid.show();
+    grid.setKeyRange(tables::KeyRange{Value(2), Value(4)});
+    EXPECT_EQ(t.value("kod"), Value(2));
+    grid.all_mark();
+    EXPECT_EQ(grid.podbor_cnt(), 3);
+    EXPECT_FALSE(grid.is_key_select(Value(5)));
+
+    // Quick find searches by name, then the list is back in its range.
+    QTimer::singleShot(0, [] {
+        if (auto* find = qobject_cast<QDialog*>(QApplication::activeModalWidget())) find->accept();
+    });
+    grid.openQuickFind(QChar(u'Г'), false);
+    EXPECT_EQ(t.value("kod"), Value(3));
+    EXPECT_EQ(t.order(), "KOD");
+    t.goBottom();
+    EXPECT_EQ(t.value("kod"), Value(4));
+    grid.setKeyRange(std::nullopt);
+    t.goBottom();
+    EXPECT_EQ(t.value("kod"), Value(5));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/app/working_environment.h"
@@ -220,6 +221,28 @@ TEST_F(ListForm, ChooserHandsTheKeyBack) {
     EXPECT_EQ(forms().GetFormByName("party_listchooser_caller"), nullptr);
 }
 
+TEST_F(ListForm, AListAlreadyShownBecomesAChooserWithItsButtonInPlace) {
+    party_list& form = list();
+    ASSERT_TRUE(form.isVisible());
+    const QRect grid = form.datalist().geometry();
+    ASSERT_TRUE(form.get_id(Value(2), "partner_"));
+    settle();
+    const std::vector<QPushButton*> buttons = form.Dogroup().buttons();
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_EQ(buttons.front()->text(), "Выбор");
+    for (QPushButton* button : buttons) {
+        EXPECT_TRUE(button->isVisible());
+        const QRect placed(button->mapTo(&form, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(form.rect().contains(placed)) << button->text().toStdString();
+        EXPECT_FALSE(placed.intersects(form.datalist().geometry())) << "the button covers the list";
+    }
+    EXPECT_LE(form.Dogroup().geometry().right() + 5, form.width() - 1);  // a margin to the edge
+    EXPECT_LE(form.datalist().height(), grid.height());
+    press(form, "datalist", Qt::Key_Return);  // Enter chooses now
+    settle();
+    EXPECT_EQ(forms().GetFormByName("party_list"), nullptr);
+}
+
 TEST_F(ListForm, LookupFieldChoosesThroughTheList) {
     forms().add("order_card", [] { return std::make_unique<order_card>(); });
     auto* card = dynamic_cast<order_card*>(forms().CallMetod(
@@ -323,6 +346,7 @@ TEST_F(ListForm, CtrlKSavesTheColumns) {
     press(form, "datalist", Qt::Key_K, Qt::ControlModifier);
     form.runTimerCommand();
     EXPECT_EQ(ui().alerts.back(), "Сохранить расположение колонок ?");
+    EXPECT_EQ(ui().titles.back(), "Партнеры");  // the grid's status text
     EXPECT_EQ(rows("grd_data", "\"DATALIST\"$UPPER(grid_name)"), 1);
 }
 

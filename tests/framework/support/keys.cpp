@@ -38,7 +38,20 @@ bool press(QWidget& root, const char* objectName, Qt::Key key, Qt::KeyboardModif
 
 void type(QWidget& widget, const QString& text) {
     focus(widget);
-    QTest::keyClicks(&widget, text);
+    // One key per character, with its text, as a keyboard of any layout
+    // sends it: Qt Test's own clicks carry Latin-1 characters only.
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            QTest::keyClick(&widget, Qt::Key_Return);
+            continue;
+        }
+        if (c == u'\t') {
+            QTest::keyClick(&widget, Qt::Key_Tab);
+            continue;
+        }
+        const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, &widget, key, QString(c), Qt::NoModifier);
+    }
 }
 
 bool type(QWidget& root, const char* objectName, const QString& text) {

@@ -18,7 +18,9 @@ QWidget* named(QWidget& root, const char* objectName);
 void press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 bool press(QWidget& root, const char* objectName, Qt::Key key,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-/// Types the text into the widget, character by character.
+/// Types the text into the widget, character by character, each as the key
+/// of its own layout sends it (Cyrillic included); a line break is Enter,
+/// a tab is Tab.
 void type(QWidget& widget, const QString& text);
 bool type(QWidget& root, const char* objectName, const QString& text);
 

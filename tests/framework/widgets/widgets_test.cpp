@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -241,6 +242,23 @@ TEST_F(FormWidgets, TheVariantButtonOpensTheRegistryOnTheCurrentVariant) {
     ASSERT_EQ(noted.values.size(), 2u);
     EXPECT_EQ(noted.values[0], Value(7));
     EXPECT_EQ(noted.values[1], Value(5));
+}
+
+TEST_F(FormWidgets, ThePickersAreReachedFromTheKeyboard) {
+    core::OpenArguments noted;
+    forms().add("reports", [&noted] { return std::make_unique<NotedList>("reports", noted); });
+    addVariant(5, 7, "Первый", "first.frf", true);
+    auto* form = openForm<ReportForm>("report_form");
+    ASSERT_TRUE(form);
+    fwtest::press(form->note, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &form->presets._combo1);
+    fwtest::press(form->presets._combo1, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &form->variants._combo1);
+    EXPECT_TRUE(form->variants._combo1.hasFrame()) << "framed while it has the focus";
+    EXPECT_FALSE(form->presets._combo1.hasFrame()) << "flat without pointer or focus";
+    EXPECT_EQ(form->variants._button1.toolTip(), "Открыть список отчетов (Shift+Down)");
+    fwtest::press(form->variants._combo1, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(noted.inMethod, "set_key");
 }
 
 TEST_F(FormWidgets, ThePresetsPickerAppliesTheDefaultPreset) {

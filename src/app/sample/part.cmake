@@ -1,0 +1,17 @@
+# Invented data for a sample installation and for the benchmarks: firms,
+# partners and a year of payment orders; and the program that writes them.
+set(plat_app_sample_sources
+    contacts.cpp
+    orders.cpp
+    partners.cpp
+    person_names.cpp
+    requisites.cpp
+    rows.cpp
+    sample.cpp
+    words.cpp)
+list(TRANSFORM plat_app_sample_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+add_library(plat_app_sample STATIC ${plat_app_sample_sources})
+target_link_libraries(plat_app_sample PUBLIC plat_core_services plat_tables plat_values)
+
+add_executable(plat_por_sample ${CMAKE_CURRENT_LIST_DIR}/sample_main.cpp)
+target_link_libraries(plat_por_sample PRIVATE plat_app_sample)

@@ -1,0 +1,155 @@
+#include "app/sample/sample.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/sample/orders.h"
+#include "app/sample/partners.h"
+#include "app/sample/rows.h"
+#include "core/services/named_locks.h"
+#include "core/services/numbering.h"
+#include "platform/os/clock.h"
+#include "platform/tables/data_session.h"
+#include "platform/tables/storage/transaction.h"
+#include "platform/tables/table.h"
+
+namespace plat::app::sample {
+
+namespace {
+
+constexpr int kPaymentOrderKind = 30;
+
+/// The tables a sample writes, open in one data session.
+struct Tables {
+    explicit Tables(const std::string& program, const std::string& profile) {
+        const auto open = [&](const std::string& folder, const char* name, bool readOnly) {
+            const std::string path = folder + "/" + name + ".dbf";
+            if (!session.vfs().exists(path))
+                throw SampleError(
+                    SampleError::Kind::NoInstallation,
+                    "Нет таблицы " + path + ": установку сначала создает plat_por_setup");
+            return &session.open(path, {.alias = name, .readOnly = readOnly});
+        };
+        dictionary = open(program, "data_dict", true);
+        open(program, "subst_n", true);
+        postav = open(profile, "postav", false);
+        orders = open(profile, "plat_por", false);
+        open(profile, "nom_doc", false);
+        open(profile, "lock", false);
+    }
+
+    /// The named lock of a table's new keys, as the dictionary gives it.
+    std::string lockOf(const std::string& table) {
+        for (dictionary->goTop(); !dictionary->eof(); dictionary->skip())
+            if (values::trimmedText(dictionary->value("f_name")) == table)
+                return std::to_string(dictionary->value("lock_num").number().toInt64());
+        return {};
+    }
+
+    void lock(const std::string& table, const core::LockWait& wait) {
+        const std::string number = lockOf(table);
+        if (!number.empty() && number != "0" && !core::LOCK_DB_waiting(session, number, wait))
+            throw SampleError(SampleError::Kind::LockGivenUp,
+                              "Таблица " + table + " занята: пример не добавлен");
+    }
+
+    /// The largest key in use (0 for an empty table).
+    static int64_t largestKey(tables::Table& table, const char* tag, const char* field) {
+        table.setOrder(tag);
+        table.goBottom();
+        return table.eof() ? 0 : table.value(field).number().toInt64();
+    }
+
+    tables::DataSession session;
+    tables::Table* dictionary = nullptr;
+    tables::Table* postav = nullptr;
+    tables::Table* orders = nullptr;
+};
+
+void writePartners(Tables& t, const std::vector<Partner>& partners, int batch) {
+    for (size_t start = 0; start < partners.size(); start += static_cast<size_t>(batch)) {
+        tables::Transaction transaction;
+        const size_t end = std::min(partners.size(), start + static_cast<size_t>(batch));
+        for (size_t i = start; i < end; ++i) t.postav->append(partnerRow(partners[i]));
+        transaction.commit();
+    }
+}
+
+/// The next number of the firm's counter, taken as the edit form takes it
+/// (per firm whatever the setting says).  The sample never hands out a
+/// number without advancing the counter: every order gets its own.
+int64_t takeNumber(Tables& t, const Partner& firm, bool write, const core::LockWait& wait) {
+    const core::NumberRequest request{.kind = kPaymentOrderKind,
+                                      .noWrite = !write,
+                                      .noAdvance = !write,
+                                      .firm = static_cast<int>(firm.kod),
+                                      .perFirm = true};
+    const auto number = core::get_nom(t.session, request, {}, wait);
+    if (!number)
+        throw SampleError(SampleError::Kind::LockGivenUp,
+                          "Счетчик номеров поручений занят: пример не дописан");
+    return *number;
+}
+
+int64_t writeOrders(Tables& t, OrderMaker& maker, const std::vector<Partner>& partners, int batch,
+                    const core::LockWait& wait) {
+    // The counter rows are made before the batches, each by itself.
+    for (const Partner& p : partners)
+        if (p.firma) takeNumber(t, p, false, wait);
+    int64_t written = 0;
+    Order order;
+    bool more = maker.next(order);
+    while (more) {
+        t.lock("plat_por", wait);
+        int64_t id = Tables::largestKey(*t.orders, "ID", "id");
+        tables::Transaction transaction;
+        for (int i = 0; i < batch && more; ++i, more = maker.next(order)) {
+            // The counter first: its table comes first in the order of locks.
+            const int64_t number = takeNumber(t, *order.payer, true, wait);
+            t.orders->append(orderRow(order, ++id, number));
+            ++written;
+        }
+        transaction.commit();
+        core::unlock_db(t.session);
+    }
+    return written;
+}
+
+}  // namespace
+
+SampleReport fillSample(const SampleOptions& options, const core::LockWait& wait) {
+    if (options.orders < 0 || options.firms < 1 || options.batch < 1 || options.partners < 0)
+        throw SampleError(SampleError::Kind::BadOptions,
+                          "Число поручений, фирм и строк в пакете должно быть положительным");
+    SampleReport report;
+    const std::string program = options.home + "/program";
+    report.profileFolder = program + "/main";
+    Tables t(program, report.profileFolder);
+
+    t.lock("postav", wait);
+    if (t.postav->recordCount() > 0 || t.orders->recordCount() > 0)
+        throw SampleError(SampleError::Kind::NotEmpty,
+                          "В профиле " + report.profileFolder +
+                              " уже есть партнеры или поручения: пример не добавлен");
+    report.lastDay = options.lastDay.isEmpty() ? os::clock().today() : options.lastDay;
+    Random random(options.seed);
+    const int partnerCount =
+        options.partners > 0 ? options.partners
+                             : static_cast<int>(std::clamp<int64_t>(options.orders / 20, 40, 4000));
+    const std::vector<Partner> partners =
+        inventPartners(random, {.firms = options.firms,
+                                .partners = partnerCount,
+                                .firstKey = Tables::largestKey(*t.postav, "KOD", "kod") + 1,
+                                .before = report.lastDay.addDays(-365)});
+    writePartners(t, partners, options.batch);
+    core::unlock_db(t.session);
+
+    OrderMaker maker(random, partners, options.orders, report.lastDay);
+    report.firstDay = maker.firstDay();
+    report.orders = writeOrders(t, maker, partners, options.batch, wait);
+    report.firms = options.firms;
+    report.partners = static_cast<int64_t>(partners.size());
+    return report;
+}
+
+}  // namespace plat::app::sample

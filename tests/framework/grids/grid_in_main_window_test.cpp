@@ -1,0 +1,102 @@
+// Saving a list's columns inside the main window: the list's own window
+// goes back to its designed width, and the main window stays as it was.
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+
+#include "core/shell/main_window.h"
+#include "core/shell/service_menu.h"
+#include "core/shell/workplace.h"
+#include "framework/commands/dogr.h"
+#include "framework/forms/myform.h"
+#include "framework/grids/grid_base.h"
+#include "framework/grids/layout_store.h"
+#include "framework/support/keys.h"
+#include "framework/support/qt_app.h"
+#include "framework/support/test_installation.h"
+#include "platform/tables/data_session.h"
+
+namespace plat::fwtest {
+namespace {
+
+/// The users as a plain list, with the command that saves its columns.
+class UserList final : public framework::myform {
+public:
+    UserList() : myform({.name = "user_list", .caption = "Пользователи"}) {}
+    std::unique_ptr<framework::_grid> grid;
+
+protected:
+    bool opendata() override {
+        session().open("usern");
+        setMainAlias("usern");
+        return true;
+    }
+    bool befor_init() override {
+        grid = std::make_unique<framework::_grid>(
+            session().table("usern"),
+            framework::GridOptions{.name = "datalist",
+                                   .columns = {{"id", "Код", 60}, {"name", "Имя", 200}},
+                                   .path = "user_list.datalist"},
+            this);
+        grid->setStatusTip("Пользователи");
+        grid->setMinimumSize(300, 160);
+        arrange(framework::Column{*grid});
+        return true;
+    }
+    void commands(framework::dogr& registry) override {
+        registry.setstdkey(framework::StdKey::SaveColumn);
+    }
+};
+
+class GridInMainWindow : public FrameworkTest {
+protected:
+    GridInMainWindow()
+        : forms_(window_),
+          menu_(window_, forms_, installation().settings(), core::ServiceMenuHooks{}),
+          guard_({.app = &app(),
+                  .forms = &forms_,
+                  .window = &window_,
+                  .menu = &menu_,
+                  .settings = &installation().settings()}) {
+        menu_.build();
+        forms_.add("user_list", [] { return std::make_unique<UserList>(); });
+        window_.setGeometry(40, 30, 1000, 700);
+        window_.showMaximized();
+        settle();
+    }
+    ~GridInMainWindow() override {
+        for (core::OpenableForm* form : forms_.openForms()) form->close();
+        settle();
+    }
+
+    core::MainWindow window_;
+    core::FormRegistry forms_;
+    core::ServiceMenu menu_;
+    core::WorkplaceGuard guard_;
+};
+
+TEST_F(GridInMainWindow, CtrlKBringsTheListToItsDesignedWidthAndLeavesTheMainWindow) {
+    ASSERT_TRUE(window_.isMaximized());
+    const QRect main = window_.geometry();
+    auto* form = dynamic_cast<UserList*>(forms_.ShowForm("user_list"));
+    ASSERT_TRUE(form);
+    auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(frame->isMaximized());
+    ASSERT_GT(form->width(), form->minimumWidth());
+
+    installation().ui().answers = {true};
+    press(*form, "datalist", Qt::Key_K, Qt::ControlModifier);
+    form->runTimerCommand();
+    settle();
+    ASSERT_FALSE(installation().ui().alerts.empty());
+    EXPECT_EQ(installation().ui().alerts.back(), "Сохранить расположение колонок ?");
+    EXPECT_TRUE(window_.isMaximized());
+    EXPECT_EQ(window_.geometry(), main);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(form->width(), form->minimumWidth());
+    EXPECT_TRUE(framework::LayoutStore(form->session()).find("user_list.datalist"));
+}
+
+}  // namespace
+}  // namespace plat::fwtest
