@@ -227,6 +227,9 @@ void Road::raiseWhenAsked() {
 
 int startProgram(StartOptions options) {
     usePictureTheme();
+    // Incremental search in lists and combo boxes takes keys typed within
+    // two seconds of each other (the working environment).
+    QApplication::setKeyboardInputInterval(2000);
     Road road(std::move(options));
     return road.run();
 }
