@@ -123,7 +123,7 @@ std::vector<tables::dbf::FieldDef> orderFields() {
     return f;
 }
 
-std::vector<tables::TagSpec> orderTags() {
+std::vector<tables::TagRequest> orderTags() {
     return {{"KOD", "kod"},
             {"DATD", "datd"},
             {"NOMD", "nomd"},

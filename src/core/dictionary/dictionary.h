@@ -57,7 +57,7 @@ struct TableDef {
     /// Described, but neither made by the set-up nor required at start.
     bool optional = false;
     std::vector<tables::dbf::FieldDef> fields;
-    std::vector<tables::TagSpec> tags;
+    std::vector<tables::TagRequest> tags;
     std::string sourceFile;  // for messages
 
     const tables::dbf::FieldDef* field(std::string_view name) const;

@@ -94,7 +94,7 @@ public:
         std::string key(text::trim(line.substr(at + 4)));
         auto w = text::words(line.substr(0, at));
         if (w.size() < 2) fail("у тега нет имени");
-        tables::TagSpec wanted;
+        tables::TagRequest wanted;
         wanted.name = text::upper(w[1]);
         if (!isName(wanted.name)) fail("недопустимое имя тега \"" + std::string(w[1]) + "\"");
         for (const auto& t : table.tags)

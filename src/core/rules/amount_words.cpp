@@ -86,9 +86,10 @@ int digit(char c) {
 /// `places` as Money2Str takes it: a whole number in range, or 2.
 int usablePlaces(const values::Value& places) {
     if (!places.isNumber()) return 2;
-    const Decimal whole = places.number().truncated(0);
-    if (whole < Decimal(kMinPlaces) || whole > Decimal(kMaxPlaces)) return 2;
-    return static_cast<int>(whole.toInt64());
+    // The range is tested on the number as given: 18.5 lies outside it.
+    const Decimal given = places.number();
+    if (given < Decimal(kMinPlaces) || given > Decimal(kMaxPlaces)) return 2;
+    return static_cast<int>(given.truncated(0).toInt64());
 }
 
 std::string capitalised(const std::string& text) {

@@ -38,7 +38,7 @@ private:
     std::vector<Gate> gates_;
 };
 
-struct PadSpec {
+struct PadEntry {
     const char* title;
     const char* name;
     const char* key;
@@ -47,20 +47,20 @@ struct PadSpec {
 };
 
 /// A pad with its hot key, which opens it while it is enabled.
-QMenu* addPad(QMenuBar& bar, QAction* before, const PadSpec& spec) {
-    auto* menu = new QMenu(spec.title, &bar);
-    menu->setObjectName(spec.name);
-    menu->menuAction()->setObjectName(QString(spec.name) + "Pad");
-    menu->menuAction()->setStatusTip(spec.message);
+QMenu* addPad(QMenuBar& bar, QAction* before, const PadEntry& item) {
+    auto* menu = new QMenu(item.title, &bar);
+    menu->setObjectName(item.name);
+    menu->menuAction()->setObjectName(QString(item.name) + "Pad");
+    menu->menuAction()->setStatusTip(item.message);
     bar.insertMenu(before, menu);
     // The shortcuts live on the window, as the service pads' do, and go with
     // the pad.  The key answers under the Russian layout too, also where no
     // Latin layout is installed: its Cyrillic letter is a second shortcut.
-    const QKeySequence latin(spec.key);
-    const QKeySequence cyrillic((latin[0].keyboardModifiers() | Qt::Key(spec.cyrillic)));
+    const QKeySequence latin(item.key);
+    const QKeySequence cyrillic((latin[0].keyboardModifiers() | Qt::Key(item.cyrillic)));
     for (const QKeySequence& sequence : {latin, cyrillic}) {
         auto* key = new QShortcut(sequence, bar.window());
-        key->setObjectName(QString(spec.name) + (sequence == latin ? "Key" : "CyrillicKey"));
+        key->setObjectName(QString(item.name) + (sequence == latin ? "Key" : "CyrillicKey"));
         key->setContext(Qt::ApplicationShortcut);
         QObject::connect(menu, &QObject::destroyed, key, &QObject::deleteLater);
         QObject::connect(key, &QShortcut::activated, menu, [&bar, menu] {

@@ -64,44 +64,44 @@ dogr::~dogr() {
     releaseSubmenus();
 }
 
-KeyData& dogr::setkey(const KeySpec& spec) {
+KeyData& dogr::setkey(const KeyEntry& item) {
     if (!keyInfo_) keyInfo_ = std::make_unique<KeyCollection>();
-    std::string keyName = spec.key;
-    std::string keyInfo = spec.keyInfo;
-    std::string tooltip = spec.tooltip;
+    std::string keyName = item.key;
+    std::string keyInfo = item.keyInfo;
+    std::string tooltip = item.tooltip;
     const std::string keyUpper = upper(keyName);
     // Enter is never a menu hot key: the form's key handler runs it, and
     // the bar answers to a placeholder.
     if (!keyName.empty() && keyUpper.find("ENTER") != std::string::npos) {
         if (keyUpper.find("CTRL") != std::string::npos) {
             if (form_.onctrlenter.empty()) {
-                form_.onctrlenter = spec.command;
+                form_.onctrlenter = item.command;
                 keyName = "ALT+F2";
             } else {
                 keyName = keyInfo = tooltip = "Shift+F2";
             }
         } else if (form_.onenter.empty()) {
-            form_.onenter = spec.command;
+            form_.onenter = item.command;
             keyName = "ALT+F1";
         } else {
-            form_.onctrlenter = spec.command;
+            form_.onctrlenter = item.command;
             keyName = "Alt+F2";
             keyInfo = tooltip = "Ctrl+Enter";
         }
     }
-    const std::string key = spec.order.empty() ? keyInfo_->defaultKey() : spec.order;
+    const std::string key = item.order.empty() ? keyInfo_->defaultKey() : item.order;
     KeyData& record = keyInfo_->at(key);
     record = KeyData{};
-    record.ipadname = spec.pad;
+    record.ipadname = item.pad;
     record.ikeyname = keyName;
     record.ikeyinfo = keyInfo;
-    record.imessage = spec.message;
+    record.imessage = item.message;
     record.itoolttext = tooltip;
-    record.ikommand = spec.command;
-    record.ibutton = spec.button;
-    record.ibname = spec.buttonCaption.empty() ? spec.pad : spec.buttonCaption;
-    record.iiconname = trimmed(spec.icon);
-    if (spec.pad == "Popup") record.ipopupname = newPopupName();
+    record.ikommand = item.command;
+    record.ibutton = item.button;
+    record.ibname = item.buttonCaption.empty() ? item.pad : item.buttonCaption;
+    record.iiconname = trimmed(item.icon);
+    if (item.pad == "Popup") record.ipopupname = newPopupName();
     return record;
 }
 

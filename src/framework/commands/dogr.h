@@ -39,7 +39,7 @@ class QPushButton;
 namespace plat::framework {
 
 /// The arguments of setkey, every one optional.
-struct KeySpec {
+struct KeyEntry {
     std::string pad;            // caption of the bars; "-" separator; "Popup" submenu
     std::string key;            // hot key in menu notation
     std::string keyInfo;        // key label (separator: gap before the next button)
@@ -76,7 +76,7 @@ public:
 
     /// Registers a command and hands back its record, which the caller may
     /// still change (its icon, its submenu).
-    KeyData& setkey(const KeySpec& spec);
+    KeyData& setkey(const KeyEntry& item);
     /// One of the standard commands; `document` picks the document wording.
     KeyData& setstdkey(StdKey key, bool document = false);
     /// By name ("New", "Copy", ...); nullptr, after a message with the name,

@@ -62,34 +62,34 @@ KeyData& dogr::setstdkey(StdKey id, bool document) {
     const Standard& entry = standard(id);
     std::string noun = document ? " документ" : " запись";
     if (entry.closeNoun) noun = document ? " журнал" : " справочник";
-    KeySpec spec;
+    KeyEntry item;
     if (entry.verb) {
-        spec.pad = std::string(entry.verb) + " " + noun;
-        spec.message = entry.verb + noun;
+        item.pad = std::string(entry.verb) + " " + noun;
+        item.message = entry.verb + noun;
     } else if (id == StdKey::Sort) {
-        spec.pad = std::string("Отбор ") + (document ? "документов" : "записей") + " по условию";
-        spec.message = spec.pad;
+        item.pad = std::string("Отбор ") + (document ? "документов" : "записей") + " по условию";
+        item.message = item.pad;
     } else {
-        spec.pad = entry.prompt;
-        spec.message = entry.message ? entry.message : entry.prompt;
+        item.pad = entry.prompt;
+        item.message = entry.message ? entry.message : entry.prompt;
     }
-    spec.key = entry.key;
-    spec.keyInfo = entry.key;
-    spec.tooltip = entry.tooltip;
-    spec.button = entry.button != nullptr;
-    spec.buttonCaption = entry.button ? entry.button : "";
-    spec.icon = entry.icon;
+    item.key = entry.key;
+    item.keyInfo = entry.key;
+    item.tooltip = entry.tooltip;
+    item.button = entry.button != nullptr;
+    item.buttonCaption = entry.button ? entry.button : "";
+    item.icon = entry.icon;
 
     std::vector<values::Value> arguments;
     if (entry.argument != 0) arguments.emplace_back(entry.argument);
     const std::string method = entry.method;
     std::string call = method + "(" + (entry.argument ? std::to_string(entry.argument) : "") + ")";
-    spec.command =
+    item.command =
         Command(std::move(call),
                 [&form = form_, owner = QPointer<QWidget>(&form_.hostWidget()), method, arguments] {
                     if (owner) form.callMethod(method, arguments);
                 });
-    return setkey(spec);
+    return setkey(item);
 }
 
 KeyData* dogr::setstdkey(const std::string& name, bool document) {

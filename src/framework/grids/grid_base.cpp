@@ -86,7 +86,7 @@ void _grid::park() {
     setModel(nullptr);
 }
 
-void _grid::rebind(tables::Table& table, std::vector<ColumnSpec> columns) {
+void _grid::rebind(tables::Table& table, std::vector<ColumnInfo> columns) {
     options_.columns = columns;
     std::unique_ptr<GridRows> old = std::move(rows_);
     rows_ = std::make_unique<GridRows>(table, std::move(columns));

@@ -49,7 +49,7 @@ class LockedColumns;
 /// How a grid is made.
 struct GridOptions {
     std::string name;                 // its object name, the last part of its path
-    std::vector<ColumnSpec> columns;  // in collection order
+    std::vector<ColumnInfo> columns;  // in collection order
     std::string comment = "v:h:";     // layout tags
     /// The form's name and the containers down to the grid, joined by
     /// points; empty: taken from the widget's parents when first shown.
@@ -150,7 +150,7 @@ protected:
     /// Parks the grid: no model, no reading, until rebind() gives it a table
     /// again (the table may be closed and made anew meanwhile).
     void park();
-    void rebind(tables::Table& table, std::vector<ColumnSpec> columns);
+    void rebind(tables::Table& table, std::vector<ColumnInfo> columns);
     bool parked() const { return parked_; }
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -26,18 +26,18 @@ myform* enclosingForm(QWidget& widget) {
 }  // namespace
 
 int _grid::columnIndex(const std::string& name) const {
-    const auto& specs = rows_->columns();
-    for (size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].name == name) return static_cast<int>(i);
+    const auto& items = rows_->columns();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
 std::vector<ColumnState> _grid::columnStates() const {
     std::vector<ColumnState> states;
-    const auto& specs = rows_->columns();
-    for (int i = 0; i < static_cast<int>(specs.size()); ++i)
+    const auto& items = rows_->columns();
+    for (int i = 0; i < static_cast<int>(items.size()); ++i)
         states.push_back(
-            {specs[i].name, columnWidth(i), header_->visualIndex(i) + 1, !isColumnHidden(i)});
+            {items[i].name, columnWidth(i), header_->visualIndex(i) + 1, !isColumnHidden(i)});
     return states;
 }
 

@@ -9,15 +9,15 @@
 
 namespace plat::framework {
 
-GridRows::GridRows(tables::Table& table, std::vector<ColumnSpec> columns, QObject* parent)
+GridRows::GridRows(tables::Table& table, std::vector<ColumnInfo> columns, QObject* parent)
     : QAbstractTableModel(parent),
       table_(table),
       walker_(std::make_unique<TableWalker>(table)),
-      specs_(std::move(columns)) {
-    for (size_t i = 0; i < specs_.size(); ++i) {
-        if (specs_[i].name.empty()) specs_[i].name = "_ColumX" + std::to_string(i + 1);
+      items_(std::move(columns)) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].name.empty()) items_[i].name = "_ColumX" + std::to_string(i + 1);
         std::optional<expr::Program> p;
-        if (!specs_[i].source.empty()) p.emplace(table_.compile(specs_[i].source));
+        if (!items_[i].source.empty()) p.emplace(table_.compile(items_[i].source));
         programs_.push_back(std::move(p));
     }
 }

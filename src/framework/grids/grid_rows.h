@@ -36,7 +36,7 @@
 namespace plat::framework {
 
 /// One column as a screen declares it.
-struct ColumnSpec {
+struct ColumnInfo {
     std::string source;   // ControlSource: a field or an expression; empty: unbound
     std::string caption;  // header text
     int width = 80;       // logical pixels at the designed size
@@ -49,11 +49,11 @@ struct ColumnSpec {
 class GridRows final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    GridRows(tables::Table& table, std::vector<ColumnSpec> columns, QObject* parent = nullptr);
+    GridRows(tables::Table& table, std::vector<ColumnInfo> columns, QObject* parent = nullptr);
     ~GridRows() override;
 
     tables::Table& table() const { return table_; }
-    const std::vector<ColumnSpec>& columns() const { return specs_; }
+    const std::vector<ColumnInfo>& columns() const { return items_; }
 
     /// How the rows follow one another; nullptr: the table's own order.
     void setWalker(std::unique_ptr<RowWalker> walker);
@@ -146,7 +146,7 @@ private:
 
     tables::Table& table_;
     std::unique_ptr<RowWalker> walker_;
-    std::vector<ColumnSpec> specs_;
+    std::vector<ColumnInfo> items_;
     std::vector<std::optional<expr::Program>> programs_;
     std::optional<expr::Program> key_, foreground_, background_;
     int markColumn_ = -1, markState_ = 0;

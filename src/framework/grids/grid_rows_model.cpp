@@ -13,13 +13,13 @@ int GridRows::rowCount(const QModelIndex& parent) const {
 }
 
 int GridRows::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(specs_.size());
+    return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
 QVariant GridRows::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= windowRows()) return {};
     const values::Value& v = cell(index.row(), index.column());
-    const ColumnSpec& spec = specs_[index.column()];
+    const ColumnInfo& item = items_[index.column()];
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
@@ -30,7 +30,7 @@ QVariant GridRows::data(const QModelIndex& index, int role) const {
             if (!v.isLogical()) return {};
             return v.logical() ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole: {
-            if (spec.alignment) return QVariant::fromValue(*spec.alignment | Qt::AlignVCenter);
+            if (item.alignment) return QVariant::fromValue(*item.alignment | Qt::AlignVCenter);
             Qt::Alignment side = v.isNumber() ? Qt::AlignRight : Qt::AlignLeft;
             return QVariant::fromValue(side | Qt::AlignVCenter);
         }
@@ -51,9 +51,9 @@ QVariant GridRows::data(const QModelIndex& index, int role) const {
 
 QVariant GridRows::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(specs_[section].caption);
+    if (role == Qt::DisplayRole) return QString::fromStdString(items_[section].caption);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
-    if (role == Qt::ToolTipRole && headerTips_ && specs_[section].sortable)
+    if (role == Qt::ToolTipRole && headerTips_ && items_[section].sortable)
         return QStringLiteral("Сортировка: Ctrl+Click");
     if (section != markColumn_ || markState_ == 0)
         return role == Qt::BackgroundRole ? QVariant(QColor(212, 208, 200)) : QVariant();

@@ -39,7 +39,7 @@ std::string joined(const std::string& a, const std::string& b) {
 
 bool _grid::columnSortable(int column) const {
     if (column < 0 || column >= static_cast<int>(options_.columns.size())) return false;
-    const ColumnSpec& c = options_.columns[column];
+    const ColumnInfo& c = options_.columns[column];
     return is_sorted && c.sortable && !values::trimBlanks(c.source).empty();
 }
 

@@ -156,7 +156,7 @@ private:
     struct Parked {  // savecs: the bindings while the table is made anew
         tables::DataSession* session = nullptr;
         std::string alias;
-        std::vector<ColumnSpec> columns;
+        std::vector<ColumnInfo> columns;
         int width = 0;
     };
     std::unique_ptr<Parked> parkedBindings_;

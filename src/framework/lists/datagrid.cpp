@@ -22,9 +22,9 @@ namespace {
 
 /// The list's designed size: every column and the scroll bar, fifteen rows,
 /// within what a 1280 x 720 screen leaves for a window.
-QSize designedSize(const qfgrid& grid, const std::vector<ColumnSpec>& columns) {
+QSize designedSize(const qfgrid& grid, const std::vector<ColumnInfo>& columns) {
     int width = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (const ColumnSpec& column : columns) width += column.width;
+    for (const ColumnInfo& column : columns) width += column.width;
     const int height = 2 * grid.frameWidth() + 22 + 15 * grid.rowHeightPixels();
     return {std::clamp(width, 320, 960), std::min(height, 440)};
 }

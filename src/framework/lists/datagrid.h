@@ -60,7 +60,7 @@ struct ListOptions {
     std::string caption;
     std::string table;                // the main table, opened under its name
     std::string order;                // its starting order tag; empty: record order
-    std::vector<ColumnSpec> columns;  // the grid's columns
+    std::vector<ColumnInfo> columns;  // the grid's columns
     std::string podbor_key;           // the key field rows are marked by; empty: no marks
     std::string podbor_text;          // the field that names a marked row
     std::string quickFindTag;         // ctagname: typed letters search it; empty: no quick find

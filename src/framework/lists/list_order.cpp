@@ -88,11 +88,11 @@ bool ListOrder::applyFilter(const FilterConditions& conditions, bool noMessage) 
     if (!table_.order().empty())
         if (const auto tag = table_.tag(table_.order())) key = tag->key;
     set_order_def();
-    filterTag_ = tables::TagSpec{.name = kFilterTag,
-                                 .key = key,
-                                 .filter = joined(conditions),
-                                 .descending = start_.descending,
-                                 .temporary = true};
+    filterTag_ = tables::TagRequest{.name = kFilterTag,
+                                    .key = key,
+                                    .filter = joined(conditions),
+                                    .descending = start_.descending,
+                                    .temporary = true};
     try {
         build();
     } catch (const tables::TableError&) {  // locked data

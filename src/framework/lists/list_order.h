@@ -90,7 +90,7 @@ private:
     StartingOrder start_;
     bool tableFilterMode_;
     bool filtered_ = false;
-    std::optional<tables::TagSpec> filterTag_;
+    std::optional<tables::TagRequest> filterTag_;
     std::string note_;
 };
 

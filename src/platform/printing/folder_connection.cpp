@@ -94,7 +94,7 @@ FolderConnection::~FolderConnection() = default;
 
 void FolderConnection::open(const ReportTemplate& report,
                             std::map<std::string, DataSource*, std::less<>>& sources) {
-    for (const SourceSpec& s : report.sources) {
+    for (const SourceDecl& s : report.sources) {
         if (sources.contains(s.name) || (s.table.empty() && s.sql.empty())) continue;
         try {
             if (!s.table.empty()) {

@@ -140,7 +140,7 @@ private:
     }
 
     void source(const Statement& st) {
-        SourceSpec s;
+        SourceDecl s;
         s.line = line_;
         size_t i = 0;
         s.name = frf::lower(arg(st, i, "source").text);
@@ -278,8 +278,8 @@ const Band* ReportTemplate::find(BandKind kind) const {
     return nullptr;
 }
 
-const SourceSpec* ReportTemplate::source(std::string_view name) const {
-    for (const SourceSpec& s : sources) {
+const SourceDecl* ReportTemplate::source(std::string_view name) const {
+    for (const SourceDecl& s : sources) {
         if (s.name == name) return &s;
     }
     return nullptr;

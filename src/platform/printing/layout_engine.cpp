@@ -22,7 +22,7 @@ struct Group {
 };
 
 struct TotalState {
-    Total spec;
+    Total item;
     std::optional<expr::Program> argument;  // none for count()
     values::Value* slot = nullptr;
     int level = -1;  // the group it belongs to; -1: the whole report
@@ -32,7 +32,7 @@ struct TotalState {
 class Engine {
 public:
     explicit Engine(const LayoutInput& in) : in_(in), t_(*in.report), scope_(in) {
-        for (const SourceSpec& s : t_.sources) {
+        for (const SourceDecl& s : t_.sources) {
             if (!scope_.rows(s.name))
                 throw TemplateError(t_.fileName, s.line, "нет данных источника \"" + s.name + "\"");
         }
@@ -98,7 +98,7 @@ private:
             }
         }
         s.slot = &scope_.totalSlot(total.name);
-        s.spec = std::move(total);
+        s.item = std::move(total);
         totals_.push_back(std::move(s));
     }
 
@@ -178,7 +178,7 @@ private:
             if (v.isNull()) continue;
             if (!v.isNumber())
                 throw TemplateError(t_.fileName, s.line,
-                                    "sum(" + s.spec.argument + ") складывает не числа");
+                                    "sum(" + s.item.argument + ") складывает не числа");
             *s.slot = values::Value(s.slot->number() + v.number());
         }
     }

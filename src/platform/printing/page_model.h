@@ -18,7 +18,7 @@ struct RectMm {
 struct TextRun {
     RectMm rect;
     std::string text;
-    FontSpec font;
+    FontStyle font;
     HAlign align = HAlign::Left;
 };
 
@@ -44,13 +44,13 @@ struct Document {
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
-    virtual double lineHeight(const FontSpec& font) const = 0;
-    virtual double width(std::string_view text, const FontSpec& font) const = 0;
+    virtual double lineHeight(const FontStyle& font) const = 0;
+    virtual double width(std::string_view text, const FontStyle& font) const = 0;
 };
 
 /// Breaks a text into the lines of a column `width` mm wide: at line breaks,
 /// then between words; a word wider than the column is cut between letters.
-std::vector<std::string> wrapText(std::string_view text, const FontSpec& font, double width,
+std::vector<std::string> wrapText(std::string_view text, const FontStyle& font, double width,
                                   const TextMeasure& measure);
 
 }  // namespace plat::printing

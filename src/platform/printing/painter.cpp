@@ -58,9 +58,9 @@ void drawPage(QPainter& painter, const Page& page, double dotsPerMm) {
     const double deviceDotsPerMm = painter.device()->logicalDpiY() / 25.4;
     const double fontScale = deviceDotsPerMm > 0 ? dotsPerMm / deviceDotsPerMm : 1;
     for (const TextRun& t : page.texts) {
-        FontSpec spec = t.font;
-        spec.points *= fontScale;
-        painter.setFont(toQFont(spec));
+        FontStyle item = t.font;
+        item.points *= fontScale;
+        painter.setFont(toQFont(item));
         QRectF rect(t.rect.x * dotsPerMm, t.rect.y * dotsPerMm, t.rect.width * dotsPerMm,
                     t.rect.height * dotsPerMm);
         painter.drawText(rect, toQt(t.align) | Qt::AlignTop | Qt::TextDontClip,

@@ -25,17 +25,17 @@ QImage& device() {
 }
 }  // namespace
 
-QFont toQFont(const FontSpec& spec) {
-    QFont f(QString::fromStdString(spec.family));
-    f.setPointSizeF(spec.points);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+QFont toQFont(const FontStyle& item) {
+    QFont f(QString::fromStdString(item.family));
+    f.setPointSizeF(item.points);
+    f.setBold(item.bold);
+    f.setItalic(item.italic);
     f.setKerning(false);  // widths add up word by word
     return f;
 }
 
 struct QtTextMeasure::Metrics {
-    explicit Metrics(const FontSpec& spec) : metrics(toQFont(spec), &device()) {}
+    explicit Metrics(const FontStyle& item) : metrics(toQFont(item), &device()) {}
     QFontMetricsF metrics;
     std::unordered_map<std::string, double> words;
 };
@@ -43,17 +43,17 @@ struct QtTextMeasure::Metrics {
 QtTextMeasure::QtTextMeasure() = default;
 QtTextMeasure::~QtTextMeasure() = default;
 
-QtTextMeasure::Metrics& QtTextMeasure::metrics(const FontSpec& font) const {
+QtTextMeasure::Metrics& QtTextMeasure::metrics(const FontStyle& font) const {
     auto& slot = fonts_[std::make_tuple(font.family, font.points, font.bold, font.italic)];
     if (!slot) slot = std::make_unique<Metrics>(font);
     return *slot;
 }
 
-double QtTextMeasure::lineHeight(const FontSpec& font) const {
+double QtTextMeasure::lineHeight(const FontStyle& font) const {
     return metrics(font).metrics.lineSpacing() * kMmPerDot;
 }
 
-double QtTextMeasure::width(std::string_view text, const FontSpec& font) const {
+double QtTextMeasure::width(std::string_view text, const FontStyle& font) const {
     Metrics& m = metrics(font);
     std::string key(text);
     if (auto it = m.words.find(key); it != m.words.end()) return it->second;

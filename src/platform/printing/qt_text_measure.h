@@ -13,19 +13,19 @@ class QFont;
 
 namespace plat::printing {
 
-/// The Qt font of a font spec, at its size in points.
-QFont toQFont(const FontSpec& spec);
+/// The Qt font of a font item, at its size in points.
+QFont toQFont(const FontStyle& item);
 
 class QtTextMeasure final : public TextMeasure {
 public:
     QtTextMeasure();
     ~QtTextMeasure() override;
-    double lineHeight(const FontSpec& font) const override;
-    double width(std::string_view text, const FontSpec& font) const override;
+    double lineHeight(const FontStyle& font) const override;
+    double width(std::string_view text, const FontStyle& font) const override;
 
 private:
     struct Metrics;
-    Metrics& metrics(const FontSpec& font) const;
+    Metrics& metrics(const FontStyle& font) const;
     mutable std::map<std::tuple<std::string, double, bool, bool>, std::unique_ptr<Metrics>> fonts_;
 };
 

@@ -25,12 +25,12 @@ struct Borders {
     friend bool operator==(const Borders&, const Borders&) = default;
 };
 
-struct FontSpec {
+struct FontStyle {
     std::string family = "Times New Roman";
     double points = 10;
     bool bold = false;
     bool italic = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
 struct Box {
@@ -38,7 +38,7 @@ struct Box {
     double x = 0, y = 0, width = 0, height = 0;
     /// Literal text with [expression] fields (box_text.h).
     std::string text;
-    FontSpec font;
+    FontStyle font;
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
     Borders borders;
@@ -65,7 +65,7 @@ struct Band {
 
 /// A named source of rows.  `table` or `sql` say where the connection finds
 /// it; both empty: the caller hands the rows over.
-struct SourceSpec {
+struct SourceDecl {
     std::string name;  // lower case
     std::string table;
     std::string sql;
@@ -83,12 +83,12 @@ struct ReportTemplate {
     std::string fileName;  // as given to the parser, for messages
     std::string title;
     PageSetup page;
-    FontSpec font;  // the default of every box
-    std::vector<SourceSpec> sources;
+    FontStyle font;  // the default of every box
+    std::vector<SourceDecl> sources;
     std::vector<Band> bands;  // in the file's order
 
     const Band* find(BandKind kind) const;
-    const SourceSpec* source(std::string_view name) const;
+    const SourceDecl* source(std::string_view name) const;
 };
 
 }  // namespace plat::printing

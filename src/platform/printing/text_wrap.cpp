@@ -16,8 +16,8 @@ size_t utf8Length(unsigned char lead) {
 
 /// Cuts a word wider than the column between letters; all but the last piece
 /// go to `lines`, the last is returned.
-std::string cutWord(std::string_view word, const FontSpec& font, double width, const TextMeasure& m,
-                    std::vector<std::string>& lines) {
+std::string cutWord(std::string_view word, const FontStyle& font, double width,
+                    const TextMeasure& m, std::vector<std::string>& lines) {
     std::string piece;
     double used = 0;
     for (size_t i = 0; i < word.size();) {
@@ -36,7 +36,7 @@ std::string cutWord(std::string_view word, const FontSpec& font, double width, c
     return piece;
 }
 
-void wrapParagraph(std::string_view text, const FontSpec& font, double width, const TextMeasure& m,
+void wrapParagraph(std::string_view text, const FontStyle& font, double width, const TextMeasure& m,
                    std::vector<std::string>& lines) {
     const double space = m.width(" ", font);
     std::string line;
@@ -82,7 +82,7 @@ void wrapParagraph(std::string_view text, const FontSpec& font, double width, co
 
 }  // namespace
 
-std::vector<std::string> wrapText(std::string_view text, const FontSpec& font, double width,
+std::vector<std::string> wrapText(std::string_view text, const FontStyle& font, double width,
                                   const TextMeasure& measure) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;

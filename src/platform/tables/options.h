@@ -31,7 +31,7 @@ struct OpenOptions {
 };
 
 /// A tag of a table's compound index, as it is asked for.
-struct TagSpec {
+struct TagRequest {
     std::string name;    // at most 10 letters; kept upper case
     std::string key;     // key expression over the table's fields
     std::string filter;  // empty: every record
@@ -59,7 +59,7 @@ struct TagInfo {
 /// Creating a table.
 struct CreateOptions {
     std::vector<dbf::FieldDef> fields;
-    std::vector<TagSpec> tags;
+    std::vector<TagRequest> tags;
     values::CodePage codePage = values::CodePage::Windows1251;
     /// Replace an existing table of that name (its .fpt and .cdx too).
     bool overwrite = false;

@@ -63,7 +63,7 @@ Table& DataSession::createIn(os::Vfs& vfs, const std::string& path, const Create
     } else {
         table = &this->open(path, first);
     }
-    for (const TagSpec& tag : options.tags) table->addTag(tag);
+    for (const TagRequest& tag : options.tags) table->addTag(tag);
     if (!options.tags.empty()) table->setOrder({});
     if (reopen) {
         close(*table);

@@ -124,7 +124,7 @@ public:
     /// Builds a tag over the records (the key's type and width come from the
     /// key expression) and makes it the order.  A tag of that name is
     /// replaced.
-    void addTag(const TagSpec& wanted);
+    void addTag(const TagRequest& wanted);
     void deleteTag(std::string_view name);
     void deleteAllTags();
     /// Builds every tag again from the records.

@@ -115,7 +115,7 @@ public:
     void applyKeys(uint32_t recno, const Keys& before, const Keys& after);
     /// Adds (or replaces) tags built from every record in one pass; needs a
     /// transaction for tags in the file, and ensureIndexFile() before it.
-    void buildTags(const std::vector<TagSpec>& wantedTags);
+    void buildTags(const std::vector<TagRequest>& wantedTags);
     /// Every record in record order, in large reads.
     void scanRecords(const std::function<void(uint32_t, std::span<const std::byte>)>& each);
     void dropTag(std::string_view name);

@@ -42,7 +42,7 @@ void TableFiles::scanRecords(
     }
 }
 
-void TableFiles::buildTags(const std::vector<TagSpec>& wantedTags) {
+void TableFiles::buildTags(const std::vector<TagRequest>& wantedTags) {
     // Everything that can be refused is refused before anything is written.
     if (recordCount_ > 0) {
         std::vector<std::byte> first(structure().recordLength());
@@ -52,7 +52,7 @@ void TableFiles::buildTags(const std::vector<TagSpec>& wantedTags) {
         keyView_->setBlank();
     }
     std::vector<TagState> built;
-    for (const TagSpec& wanted : wantedTags) {
+    for (const TagRequest& wanted : wantedTags) {
         TagState t;
         t.temporary = wanted.temporary;
         t.keys = std::make_unique<TagKeys>(wanted.key, wanted.filter, *keyView_, tableName(),
@@ -115,7 +115,7 @@ void TableFiles::dropAllTags() {
 }
 
 void TableFiles::reindex() {
-    std::vector<TagSpec> wantedTags;
+    std::vector<TagRequest> wantedTags;
     for (const TagState& t : tags_)
         if (!t.temporary)
             wantedTags.push_back({t.definition.name, t.definition.key, t.definition.filter,

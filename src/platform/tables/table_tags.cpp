@@ -20,10 +20,10 @@ void needSoleUse(CursorState& s) {
 
 }  // namespace
 
-void Table::addTag(const TagSpec& wanted) {
+void Table::addTag(const TagRequest& wanted) {
     CursorState& s = *impl_;
     s.commitPending();
-    TagSpec t = wanted;
+    TagRequest t = wanted;
     t.unique = t.unique || s.settings().uniqueTags;
     if (t.temporary) {
         CallGuard g(s);

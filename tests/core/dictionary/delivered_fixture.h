@@ -55,7 +55,7 @@ inline int64_t whole(const values::Value& v) {
     return v.number().toInt64();
 }
 
-inline const tables::TagSpec* tagOf(const TableDef& t, std::string_view name) {
+inline const tables::TagRequest* tagOf(const TableDef& t, std::string_view name) {
     for (const auto& tag : t.tags)
         if (tag.name == text::upper(name)) return &tag;
     return nullptr;

@@ -42,7 +42,7 @@ TEST(DeliveredData, EveryReferenceHasATagNamedLikeItsField) {
         const TableDef& t = tableOf(ref.substr(0, dot));
         std::string field = ref.substr(dot + 1);
         ASSERT_NE(t.field(field), nullptr) << ref;
-        const tables::TagSpec* tag = tagOf(t, field);
+        const tables::TagRequest* tag = tagOf(t, field);
         ASSERT_NE(tag, nullptr) << ref;
         EXPECT_EQ(text::lower(tag->key), field) << ref;
         EXPECT_TRUE(tag->filter.empty()) << ref;

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"7.5", {.places = "3"}, "Семь рублей 50 копеек"},
         WordsCase{"7.5", {.places = Value()}, "Семь рублей 50 копеек"},
         WordsCase{"7.567", {.places = *Decimal::parse("1.9")}, "Семь рублей 60 копеек"},
+        WordsCase{"7.5", {.places = *Decimal::parse("18.5")}, "Семь рублей 50 копеек"},
+        WordsCase{"7.5", {.places = *Decimal::parse("-14.5")}, "Семь рублей 50 копеек"},
         WordsCase{"7.567", {.places = 3, .kopecksInWords = true}, "Семь рублей 56.7 копейки"},
         WordsCase{"7.567", {.places = 0, .kopecksInWords = true}, "Восемь рублей"},
         WordsCase{

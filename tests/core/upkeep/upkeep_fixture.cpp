@@ -102,7 +102,7 @@ void UpkeepTest::writeTagDictionary(const std::vector<TagEntry>& rows) {
 
 void UpkeepTest::makeTable(const std::string& name, const std::vector<FieldDef>& fields,
                            const std::vector<std::vector<values::Value>>& rows,
-                           const std::vector<tables::TagSpec>& tags) {
+                           const std::vector<tables::TagRequest>& tags) {
     tables::DataSession maker;
     tables::Table& t =
         maker.create(tablePath(name), {.fields = fields, .tags = tags, .overwrite = true});

@@ -83,7 +83,7 @@ protected:
     /// order) and closes it.
     void makeTable(const std::string& name, const std::vector<FieldDef>& fields,
                    const std::vector<std::vector<values::Value>>& rows,
-                   const std::vector<tables::TagSpec>& tags = {});
+                   const std::vector<tables::TagRequest>& tags = {});
     /// The rows of a table as display texts, by field name in the given order.
     std::vector<std::vector<std::string>> rowsOf(const std::string& name,
                                                  const std::vector<std::string>& fields);

@@ -16,7 +16,7 @@ namespace {
 
 class GridLayoutTest : public fwtest::GridFixture {
 protected:
-    std::unique_ptr<_grid> gridOver(tables::Table& t, std::vector<ColumnSpec> extra = {}) {
+    std::unique_ptr<_grid> gridOver(tables::Table& t, std::vector<ColumnInfo> extra = {}) {
         GridOptions o;
         o.name = "datalist";
         o.path = "firms.datalist";

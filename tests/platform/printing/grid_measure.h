@@ -8,8 +8,8 @@ namespace plat::printing::test {
 
 class GridMeasure final : public TextMeasure {
 public:
-    double lineHeight(const FontSpec&) const override { return 5; }
-    double width(std::string_view text, const FontSpec&) const override {
+    double lineHeight(const FontStyle&) const override { return 5; }
+    double width(std::string_view text, const FontStyle&) const override {
         double letters = 0;
         for (unsigned char c : text) letters += (c & 0xC0) != 0x80;
         return 2 * letters;

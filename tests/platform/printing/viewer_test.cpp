@@ -23,7 +23,8 @@ Document threePages() {
     doc.title = "Журнал";
     for (int i = 1; i <= 3; ++i) {
         Page p;
-        p.texts.push_back({{20, 20, 100, 5}, "лист" + std::to_string(i), FontSpec{}, HAlign::Left});
+        p.texts.push_back(
+            {{20, 20, 100, 5}, "лист" + std::to_string(i), FontStyle{}, HAlign::Left});
         p.rules.push_back({20, 26, 120, 26, 0.3});
         doc.pages.push_back(std::move(p));
     }

@@ -25,7 +25,7 @@ using State = std::vector<std::vector<Row>>;  // per table, by record number
 
 const char* const kNames[] = {"/db/alpha", "/db/beta", "/db/gamma"};
 
-CreateOptions specOf(int table) {
+CreateOptions itemOf(int table) {
     CreateOptions o = partnerTable(false);
     if (table == 0) o.tags = {{"KOD", "kod"}, {"NAME", "upper(name)"}};
     if (table == 1) o.tags = {{"DKOD", "kod", "", true}};
@@ -102,7 +102,7 @@ std::unique_ptr<os::Vfs> copyOf(os::Vfs& disk) {
 void makeTables(os::Vfs& vfs) {
     DataSession s(vfs);
     for (int i = 0; i < 3; ++i) {
-        Table& t = s.create(kNames[i], specOf(i));
+        Table& t = s.create(kNames[i], itemOf(i));
         Transaction tx;
         for (int k = 1; k <= 10; ++k) {
             addPartner(t, k, "имя" + std::to_string(11 - k));

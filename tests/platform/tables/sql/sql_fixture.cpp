@@ -40,7 +40,7 @@ std::vector<std::vector<std::string>> allRows(DataSession& session, std::string_
 namespace {
 
 Table& make(DataSession& s, const Folder& f, const char* name, std::vector<dbf::FieldDef> fields,
-            std::vector<TagSpec> tags, bool withTags) {
+            std::vector<TagRequest> tags, bool withTags) {
     CreateOptions o;
     o.fields = std::move(fields);
     if (withTags) o.tags = std::move(tags);

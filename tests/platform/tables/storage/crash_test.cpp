@@ -20,11 +20,11 @@ using os::Fault;
 using os::FaultKind;
 using testing::TestTable;
 
-struct TableSpec {
+struct TableDecl {
     std::string base;
     std::vector<std::string> extensions;
 };
-const std::vector<TableSpec> kTables = {
+const std::vector<TableDecl> kTables = {
     {"/db/alpha", {".dbf", ".cdx"}},
     {"/db/beta", {".dbf", ".fpt"}},
     {"/other/gamma", {".dbf", ".cdx", ".fpt"}},
@@ -37,7 +37,7 @@ PagerOptions pagerOptions;
 
 std::vector<std::unique_ptr<TestTable>> openAll(os::Vfs& vfs) {
     std::vector<std::unique_ptr<TestTable>> out;
-    for (const TableSpec& t : kTables)
+    for (const TableDecl& t : kTables)
         out.push_back(std::make_unique<TestTable>(vfs, t.base, t.extensions, pagerOptions));
     return out;
 }
@@ -72,7 +72,7 @@ void writeNew(std::vector<std::unique_ptr<TestTable>>& tables) {
 
 Snapshot snapshot(os::Vfs& vfs) {
     Snapshot out;
-    for (const TableSpec& t : kTables)
+    for (const TableDecl& t : kTables)
         for (const std::string& ext : t.extensions) {
             auto f = vfs.open(t.base + ext, {});
             std::vector<std::byte> bytes(f->size());
