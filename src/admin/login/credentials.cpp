@@ -33,23 +33,12 @@ size_t characters(std::string_view utf8) {
     return count;
 }
 
-/// The first row `accept` takes, read through a cursor of its own so that
-/// the table's pointer stays; its record number or 0.
-template <class Accept>
-uint32_t firstRow(tables::Table& usern, Accept accept) {
-    std::unique_ptr<tables::Table> cursor = usern.session().independentCursor(usern);
-    cursor->setOrder("");
-    for (cursor->goTop(); !cursor->eof(); cursor->skip())
-        if (accept(*cursor)) return cursor->recno();
-    return 0;
-}
-
 }  // namespace
 
 uint32_t findUserRow(tables::Table& usern, std::string_view name) {
     const std::string wanted = values::trimBlanks(name);
     if (wanted.empty()) return 0;
-    return firstRow(usern, [&](tables::Table& row) {
+    return core::firstUserRow(usern, [&](tables::Table& row) {
         return !isOn(row.value("isgroup")) && values::trimmedText(row.value("name")) == wanted;
     });
 }
@@ -109,7 +98,7 @@ void forgetLogin(core::aplication& app) {
 PasswordChange changePassword(core::aplication& app, tables::DataSession& session,
                               tables::Table& usern, std::string_view first,
                               std::string_view second) {
-    const uint32_t row = firstRow(usern, [&](tables::Table& candidate) {
+    const uint32_t row = core::firstUserRow(usern, [&](tables::Table& candidate) {
         return idOf(candidate.value("id")) == app.user_id &&
                !values::trimmedText(candidate.value("name")).empty();
     });

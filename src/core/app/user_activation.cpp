@@ -38,17 +38,15 @@ std::string allowedOf(tables::Table& row) {
     return text;
 }
 
-/// Finds the first row `accept` takes; its record number or 0.
-template <class Accept>
-uint32_t findRow(tables::Table& usern, Accept accept) {
+}  // namespace
+
+uint32_t firstUserRow(tables::Table& usern, const std::function<bool(tables::Table&)>& accept) {
     std::unique_ptr<tables::Table> cursor = usern.session().independentCursor(usern);
     cursor->setOrder("");
     for (cursor->goTop(); !cursor->eof(); cursor->skip())
         if (accept(*cursor)) return cursor->recno();
     return 0;
 }
-
-}  // namespace
 
 Activation Store_User_dat(aplication& app, tables::Table& usern, bool lnoalert, bool lnogroup) {
     if (isOn(usern.value("us_off"))) {
@@ -58,7 +56,7 @@ Activation Store_User_dat(aplication& app, tables::Table& usern, bool lnoalert, 
     const bool isOverride = trimmed(usern.value("name")).empty();
     const long long group = leadingInteger(trimmed(usern.value("group_id")));
     if (group != 0 && !lnogroup) {
-        const uint32_t found = findRow(usern, [group](tables::Table& t) {
+        const uint32_t found = firstUserRow(usern, [group](tables::Table& t) {
             return idOf(t) == group && !trimmed(t.value("name")).empty();
         });
         if (!found) {
@@ -79,7 +77,7 @@ Activation Store_User_dat(aplication& app, tables::Table& usern, bool lnoalert, 
     Enable_Prof(app, usern, usern.recno());
     if (isOverride) return Activation::Done;
     const std::string profile = values::toUpper(app.profilname());
-    const uint32_t own = findRow(usern, [&](tables::Table& t) {
+    const uint32_t own = firstUserRow(usern, [&](tables::Table& t) {
         return idOf(t) == id && trimmed(t.value("name")).empty() &&
                values::toUpper(trimmed(t.value("profil"))) == profile;
     });
@@ -96,7 +94,7 @@ void Enable_Prof(aplication& app, tables::Table& usern, uint32_t nrecord) {
     if (nrecord) {
         if (!userpr->go(nrecord)) return;
     } else {
-        const uint32_t found = findRow(usern, [&](tables::Table& t) {
+        const uint32_t found = firstUserRow(usern, [&](tables::Table& t) {
             return idOf(t) == app.usergroup_id && !trimmed(t.value("name")).empty();
         });
         if (!found || !userpr->go(found)) return;

@@ -10,6 +10,7 @@
 // session changes.
 
 #include <cstdint>
+#include <functional>
 
 namespace plat::tables {
 class Table;
@@ -37,5 +38,10 @@ Activation Store_User_dat(aplication& app, tables::Table& usern, bool lnoalert =
 /// (0: the first named row whose id is usergroup_id); a row that allows
 /// every profile leaves the profile as it is.
 void Enable_Prof(aplication& app, tables::Table& usern, uint32_t nrecord);
+
+/// The first row of the users table that `accept` takes, read through a
+/// cursor of its own so that the table's pointer stays; its record number,
+/// or 0 for none.
+uint32_t firstUserRow(tables::Table& usern, const std::function<bool(tables::Table&)>& accept);
 
 }  // namespace plat::core
