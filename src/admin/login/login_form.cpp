@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "admin/login/credentials.h"
+#include "admin/login/password_box.h"
 #include "admin/login/same_width.h"
 #include "core/settings/settings_file.h"
 #include "core/shell/main_window.h"
@@ -16,7 +17,7 @@ namespace plat::admin {
 getpas::getpas()
     : modalform({.name = "getpas", .caption = "Регистрация", .sizable = false, .closeBox = true}) {
     options().privateSession = true;  // opens usern there itself
-    upasw_.setEchoMode(QLineEdit::Password);
+    showAsStars(upasw_);
     nameLabel_.setBuddy(&uname_);
     passwordLabel_.setBuddy(&upasw_);
     sameWidth({&nameLabel_, &passwordLabel_});

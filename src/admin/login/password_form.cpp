@@ -1,6 +1,7 @@
 #include "admin/login/password_form.h"
 
 #include "admin/login/credentials.h"
+#include "admin/login/password_box.h"
 #include "admin/login/same_width.h"
 #include "core/services/data_utilities.h"
 #include "platform/tables/data_session.h"
@@ -9,8 +10,8 @@ namespace plat::admin {
 
 setpas::setpas() : modalform({.name = "setpas", .caption = "Смена пароля", .sizable = false}) {
     options().privateSession = true;  // opens usern and the log there itself
-    upasw1_.setEchoMode(QLineEdit::Password);
-    upasw2_.setEchoMode(QLineEdit::Password);
+    showAsStars(upasw1_);
+    showAsStars(upasw2_);
     label1_.setBuddy(&upasw1_);
     label2_.setBuddy(&upasw2_);
     sameWidth({&label1_, &label2_});

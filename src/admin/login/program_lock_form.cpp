@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "admin/login/credentials.h"
+#include "admin/login/password_box.h"
 #include "admin/login/same_width.h"
 #include "core/app/application.h"
 #include "core/shell/main_window.h"
@@ -27,7 +28,7 @@ blk_app::blk_app()
                  .sizable = false,
                  .closeBox = false}) {
     options().privateSession = true;  // opens usern there itself
-    upasw_.setEchoMode(QLineEdit::Password);
+    showAsStars(upasw_);
     message_.setObjectName("message");
     QPalette warning = message_.palette();
     warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));

@@ -1,21 +1,28 @@
 #include "documents/app/plat_por_app.h"
 
-#include <QStandardPaths>
+#include <QtGlobal>
+
+// The icon lives in a resource of this static library, which the linker keeps
+// only when something calls its initialiser; it must be called outside any
+// namespace.
+static void keepIconResource() {
+    Q_INIT_RESOURCE(plat_por);
+}
 
 namespace plat::documents {
 
 namespace {
 constexpr const char* kAppName = "plat_por";
 constexpr const char* kCaption = "Платежные поручения";
-// The program's icon is the icon theme's picture of a bank book.
-constexpr const char* kIcon = "icons/breeze/apps/48/homebank.svg";
+// The program's own icon: a payment order with the rouble sign.
+constexpr const char* kIcon = ":/plat_por/plat_por.svg";
 }  // namespace
 
 core::ApplicationOptions plat_por::identity(core::ApplicationOptions options) {
     options.cappname = kAppName;
     options.cmainwindcaption = kCaption;
-    // Found among the system's data folders; none found: the default icon.
-    options.icon = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kIcon).toStdString();
+    keepIconResource();
+    options.icon = kIcon;
     return options;
 }
 

@@ -163,6 +163,8 @@ void RecordEditor::copyDetails(const Value& key) {
 bool RecordEditor::beyondBoundary(const Value& date) const {
     const values::Date stop = app_.screen().date("stop_data");
     if (stop.isEmpty()) return false;  // no boundary set
+    // A date-time field counts by its day; anything else is not a date at all.
+    if (date.isDateTime()) return date.dateTime().date() <= stop;
     return !date.isDate() || date.date() <= stop;
 }
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "core/ui/interaction.h"
+#include "framework/forms/myform.h"
 
 namespace plat::framework {
 
@@ -16,9 +17,13 @@ bool named(const QWidget& w) {
     return !w.objectName().isEmpty() && !w.objectName().startsWith(QLatin1String("qt_"));
 }
 
+/// The names from the form that holds `control` down to it.  The form word
+/// stands for that form, whichever form takes the snapshot: a preset editor
+/// snapshots the controls of the form that its preset is for.
 QString pathBelow(const QWidget& form, const QWidget& control) {
     QStringList names;
-    for (const QWidget* w = &control; w && w != &form; w = w->parentWidget())
+    for (const QWidget* w = &control; w && w != &form && !qobject_cast<const myform*>(w);
+         w = w->parentWidget())
         if (named(*w)) names.prepend(w->objectName().toLower());
     return names.join('.');
 }

@@ -19,6 +19,7 @@ namespace {
 constexpr int kPollMillis = 4000;  // the working environment's refresh
 constexpr int kRowHeight = 17;
 constexpr int kHeaderHeight = 22;
+constexpr int kGridPoints = 8;
 }  // namespace
 
 _grid::_grid(tables::Table& source, GridOptions options, QWidget* parent)
@@ -36,7 +37,13 @@ _grid::_grid(tables::Table& source, GridOptions options, QWidget* parent)
                   static_cast<unsigned>(reinterpret_cast<uintptr_t>(this) >> 4) & 0xFFFF);
     sort_cdx_name = name;
 
+    // Cells and headers are drawn in 8 points; a list grid then takes the
+    // user's size (qfgrid), its headers keep theirs.
+    QFont small = font();
+    small.setPointSize(kGridPoints);
+    setFont(small);
     header_ = new HeadeX(*this);
+    header_->setFont(small);
     setHorizontalHeader(header_);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -66,6 +73,8 @@ _grid::_grid(tables::Table& source, GridOptions options, QWidget* parent)
 _grid::~_grid() = default;
 
 void _grid::attachRows() {
+    // A grid that does not sort promises no sorting in its headers.
+    rows_->setHeaderTips(is_sorted);
     setModel(rows_.get());
     connect(rows_.get(), &GridRows::moved, this, [this] {
         syncCurrent();
@@ -118,7 +127,8 @@ void _grid::setRowHeightPixels(int pixels) {
     int needed = fontMetrics().height() + 3;
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(std::max(pixels, needed));
-    horizontalHeader()->setFixedHeight(std::max(kHeaderHeight, fontMetrics().height() + 6));
+    horizontalHeader()->setFixedHeight(
+        std::max(kHeaderHeight, horizontalHeader()->fontMetrics().height() + 6));
     layoutPageRows();
 }
 

@@ -53,7 +53,8 @@ QVariant GridRows::headerData(int section, Qt::Orientation orientation, int role
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     if (role == Qt::DisplayRole) return QString::fromStdString(items_[section].caption);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
-    if (role == Qt::ToolTipRole && headerTips_ && items_[section].sortable)
+    if (role == Qt::ToolTipRole && headerTips_ && items_[section].sortable &&
+        !values::trimBlanks(items_[section].source).empty())
         return QStringLiteral("Сортировка: Ctrl+Click");
     if (section != markColumn_ || markState_ == 0)
         return role == Qt::BackgroundRole ? QVariant(QColor(212, 208, 200)) : QVariant();

@@ -3,6 +3,7 @@
 #include "framework/grids/quick_find.h"
 
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -60,6 +61,18 @@ void qftext::focusInEvent(QFocusEvent* event) {
     setText(owner_.shownKey());
 }
 
+namespace {
+
+/// The form that holds `caller`: its own window, or the sub-window that a
+/// list keeps inside the main window.
+QWidget* formOf(QWidget* caller) {
+    for (QWidget* w = caller; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;
+    return nullptr;
+}
+
+}  // namespace
+
 qwfind::qwfind(tables::Table& table, const QuickFindOptions& options, QWidget* caller)
     : QDialog(caller ? caller->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
                                                        Qt::WindowTitleHint |
@@ -73,8 +86,8 @@ qwfind::qwfind(tables::Table& table, const QuickFindOptions& options, QWidget* c
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(text_);
-    if (QWidget* form = caller ? caller->window() : nullptr) {
-        move(form->geometry().topLeft());
+    if (QWidget* form = formOf(caller)) {
+        move(form->isWindow() ? form->frameGeometry().topLeft() : form->mapToGlobal(QPoint()));
         resize(form->width() + 6, sizeHint().height());
     }
 

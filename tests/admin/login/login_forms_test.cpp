@@ -129,6 +129,34 @@ TEST_F(LoginForms, AnUnknownNameSendsTheFocusBackToIt) {
     EXPECT_EQ(QApplication::focusWidget(), named(*form, "uname"));
 }
 
+TEST_F(LoginForms, ADisabledUserGoesBackToTheNameAndAMissingGroupEndsTheLogin) {
+    {
+        tables::DataSession session;
+        tables::Table& usern = session.open(place_.program() + "/usern.dbf");
+        const std::string password = core::passwordChecksum("1234");
+        usern.append(std::vector<tables::Assignment>{
+            {"id", 2}, {"name", "off"}, {"password", password}, {"us_off", true}});
+        usern.append(std::vector<tables::Assignment>{
+            {"id", 3}, {"name", "lost"}, {"password", password}, {"group_id", "9"}});
+    }
+    auto* form = open<admin::getpas>("getpas");
+    ASSERT_NE(form, nullptr);
+    type(*form, "uname", "off");
+    type(*form, "upasw", "1234");
+    press(*form, "upasw", Qt::Key_Return);
+    EXPECT_EQ(ui().alerts, std::vector<std::string>{"Пользователь отключен ..."});
+    ASSERT_TRUE(isOpen("getpas"));
+    EXPECT_EQ(QApplication::focusWidget(), named(*form, "uname"));
+
+    retype(*form, "uname", "lost");
+    retype(*form, "upasw", "1234");
+    press(*form, "upasw", Qt::Key_Return);
+    EXPECT_EQ(ui().alerts.back(), "Осутствует группа ,присвоенная пользователю !!!");
+    EXPECT_FALSE(isOpen("getpas"));
+    EXPECT_EQ(handed, Value(false));
+    EXPECT_TRUE(app().user_name.empty());
+}
+
 TEST_F(LoginForms, EscapeCancelsAndLeavesTheUserWhoWorks) {
     logIn();
     auto* form = open<admin::getpas>("getpas");
@@ -214,6 +242,25 @@ TEST_F(LoginForms, TheLockOpensOnlyToThePassword) {
     press(*form, "upasw", Qt::Key_Return);
     EXPECT_FALSE(isOpen("blk_app"));
     EXPECT_FALSE(app().screen().logical("app_locked"));
+}
+
+TEST_F(LoginForms, TheLockTakesTheMenuBarAwayUntilItOpens) {
+    logIn();
+    core::MainWindow window;
+    core::WorkplaceGuard place(
+        {.app = &app(), .forms = &forms(), .window = &window, .settings = &place_.settings()});
+    window.menuBar()->addMenu("Данные");
+    window.show();
+    settle();
+    auto* form = open<admin::blk_app>("blk_app");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(window.menuBar()->isHidden());
+    EXPECT_FALSE(window.menuBar()->isEnabled()) << "no hot key of a pad reaches the program";
+    type(*form, "upasw", kPassword);
+    press(*form, "upasw", Qt::Key_Return);
+    ASSERT_FALSE(isOpen("blk_app"));
+    EXPECT_FALSE(window.menuBar()->isHidden());
+    EXPECT_TRUE(window.menuBar()->isEnabled());
 }
 
 TEST_F(LoginForms, ThePasswordChangeRefusesThenStoresAndLogs) {

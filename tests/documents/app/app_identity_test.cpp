@@ -1,6 +1,7 @@
 // The application object's class and the About box over a fresh installation.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,6 +35,8 @@ TEST_F(Identity, TheProgramsNamesAndItsProfileAssignmentReloadsTheConstants) {
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->cappname, "plat_por");
     EXPECT_EQ(app->cmainwindcaption, "Платежные поручения");
+    EXPECT_FALSE(QIcon(QString::fromStdString(app->icon)).pixmap(32, 32).isNull())
+        << "the program's own icon is built in";
     app->createStartProperties();
     core::OpenProfile(*app);
     const values::Date boundary = *values::Date::fromYmd(2026, 3, 31);

@@ -195,6 +195,14 @@ TEST_F(RecordEditorTest, PeriodBoundaryAtOpeningAndAtSave) {
     EXPECT_EQ(f->editor.save(), SaveOutcome::Refused);
     EXPECT_EQ(alerts().back(), refusal);
     EXPECT_EQ(rows("dover", "id").size(), 2u);
+    // A date-time counts by its day: one after the boundary passes the
+    // period test (and this date field then refuses it by name).
+    f->editor.record()["data"] = values::DateTime(day(10), 23 * 3600 * 1000);
+    EXPECT_EQ(f->editor.save(), SaveOutcome::Refused);
+    EXPECT_EQ(alerts().back(), refusal);
+    f->editor.record()["data"] = values::DateTime(day(12), 0);
+    f->editor.save();
+    EXPECT_NE(alerts().back(), refusal);
     f->editor.record()["data"] = day(12);
     EXPECT_EQ(f->editor.save(), SaveOutcome::Saved);
     EXPECT_EQ(rows("dover", "id").size(), 3u);

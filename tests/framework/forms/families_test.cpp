@@ -151,6 +151,23 @@ TEST_F(Families, ASnapshotHoldsTheMarkedControlsAndComesBack) {
     EXPECT_EQ(form->count->value(), 3);
 }
 
+TEST_F(Families, AnotherFormsControlsAreSnapshotBelowTheirOwnForm) {
+    ProbeLog log;
+    forms().add("marked", [&] { return std::make_unique<Marked>(log); });
+    forms().add("editor", [&] {
+        return std::make_unique<ProbeForm>(
+            log, framework::FormOptions{.name = "editor", .caption = "Редактор"});
+    });
+    auto* marked = dynamic_cast<Marked*>(forms().ShowForm("marked"));
+    auto* editor = dynamic_cast<ProbeForm*>(forms().ShowForm("editor"));
+    ASSERT_TRUE(marked && editor);
+    marked->count->setValue(4);
+    framework::set_prop& snap = editor->Set_prop1();
+    snap.objectdata.clear();
+    snap.save_default(*marked->count);
+    EXPECT_EQ(snap.objectdata, "{thisform.pages.page1.count.value=4}");
+}
+
 TEST_F(Families, ThePropertySetterRefusesWrongSettings) {
     ProbeLog log;
     forms().add("marked", [&] { return std::make_unique<Marked>(log); });

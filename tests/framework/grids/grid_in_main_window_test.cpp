@@ -11,6 +11,7 @@
 #include "framework/forms/myform.h"
 #include "framework/grids/grid_base.h"
 #include "framework/grids/layout_store.h"
+#include "framework/grids/quick_find.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
 #include "framework/support/test_installation.h"
@@ -96,6 +97,18 @@ TEST_F(GridInMainWindow, CtrlKBringsTheListToItsDesignedWidthAndLeavesTheMainWin
     EXPECT_FALSE(frame->isMaximized());
     EXPECT_EQ(form->width(), form->minimumWidth());
     EXPECT_TRUE(framework::LayoutStore(form->session()).find("user_list.datalist"));
+}
+
+TEST_F(GridInMainWindow, QuickFindStandsOverItsListNotOverTheMainWindow) {
+    auto* form = dynamic_cast<UserList*>(forms_.ShowForm("user_list"));
+    ASSERT_TRUE(form);
+    auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_TRUE(frame);
+    frame->showNormal();
+    frame->setGeometry(60, 50, 420, 300);
+    framework::qwfind find(form->session().table("usern"), {}, form->grid.get());
+    EXPECT_EQ(find.pos(), frame->mapToGlobal(QPoint()));
+    EXPECT_EQ(find.width(), 426);
 }
 
 }  // namespace

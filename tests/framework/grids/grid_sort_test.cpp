@@ -101,6 +101,20 @@ TEST_F(GridSortTest, OtherKeysDoNotSortAndAnUnsortableColumnStaysQuiet) {
     EXPECT_TRUE(tip(1).isEmpty());
 }
 
+TEST_F(GridSortTest, OnlyASortingGridPromisesSortingOverItsBoundColumns) {
+    tables::Table& t = makeFirms(firms());
+    for (const bool sorting : {true, false}) {
+        GridOptions o;
+        o.name = "datalist";
+        o.is_sorted = sorting;
+        o.columns = {{"kod", "Код", 60}, {"", "Отметка", 40}};
+        _grid grid(t, o);
+        const QAbstractItemModel& m = *grid.model();
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty(), !sorting);
+        EXPECT_TRUE(m.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+    }
+}
+
 TEST_F(GridSortTest, SortingAFilteredListKeepsExactlyItsRowsAndComesBackToItsOrder) {
     tables::Table& t = makeFirms(firms());
     // The list's own filtered order, as a list form builds one.
