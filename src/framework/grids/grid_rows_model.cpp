@@ -36,6 +36,8 @@ QVariant GridRows::data(const QModelIndex& index, int role) const {
         }
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
+            // A check box keeps its own grey, whatever colours its row.
+            if (role == Qt::BackgroundRole && v.isLogical()) return QColor(192, 192, 192);
             QVariant c;
             if (colour_) c = colour_(role, index.column(), keyAt(index.row()));
             const auto& own = role == Qt::ForegroundRole ? rows_[index.row()].foreground

@@ -153,6 +153,20 @@ TEST_F(QfgridTest, MarkedRowsAreYellow) {
     EXPECT_EQ(colour(0), QColor(255, 255, 255));
 }
 
+TEST_F(QfgridTest, ACheckBoxCellKeepsItsGreyOnAMarkedRow) {
+    tables::Table& t = makeNumbered(3);
+    QfgridOptions o = options();
+    o.grid.columns.push_back({"kod > 1", "Больше", 40});
+    qfgrid grid(t, o);
+    grid.mark_id(Value(2));
+    const int check = static_cast<int>(o.grid.columns.size()) - 1;
+    for (int row : {0, 1}) {
+        const QModelIndex cell = grid.model()->index(row, check);
+        EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192)) << row;
+        EXPECT_TRUE(cell.data(Qt::CheckStateRole).isValid());
+    }
+}
+
 TEST_F(QfgridTest, WithoutAKeyFieldThereIsNoSelection) {
     tables::Table& t = makeNumbered(3);
     QfgridOptions o = options();
