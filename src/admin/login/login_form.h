@@ -51,8 +51,9 @@ private:
     framework::_label nameLabel_{"Имя"};
     framework::_label passwordLabel_{"Пароль"};
     framework::TextBox uname_{
-        *this, {}, {.status = "Имя пользователя", .name = "uname", .width = 20}};
-    framework::TextBox upasw_{*this, {}, {.status = "Пароль пользователя", .name = "upasw"}};
+        *this, {}, {.status = "Имя пользователя", .label = "Имя", .name = "uname", .width = 20}};
+    framework::TextBox upasw_{
+        *this, {}, {.status = "Пароль пользователя", .label = "Пароль", .name = "upasw"}};
     tables::Table* usern_ = nullptr;
     QPointer<QMenu> actionsPad_;
 };

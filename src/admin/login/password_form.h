@@ -31,8 +31,10 @@ protected:
 private:
     framework::_label label1_{"Пароль1"};
     framework::_label label2_{"Пароль2"};
-    framework::TextBox upasw1_{*this, {}, {.status = "Первый вариант пароля", .name = "upasw1"}};
-    framework::TextBox upasw2_{*this, {}, {.status = "Второй вариант пароля", .name = "upasw2"}};
+    framework::TextBox upasw1_{
+        *this, {}, {.status = "Первый вариант пароля", .label = "Пароль1", .name = "upasw1"}};
+    framework::TextBox upasw2_{
+        *this, {}, {.status = "Второй вариант пароля", .label = "Пароль2", .name = "upasw2"}};
     tables::Table* usern_ = nullptr;
 };
 

@@ -41,7 +41,7 @@ private:
     void lockSurroundings(bool locked);
 
     framework::TextBox upasw_{
-        *this, {}, {.status = "Введите пароль пользователя", .name = "upasw"}};
+        *this, {}, {.status = "Введите пароль пользователя", .label = "Пароль", .name = "upasw"}};
     framework::_label message_;
     tables::Table* usern_ = nullptr;
     bool unlocked_ = false;

@@ -53,7 +53,9 @@ void besideField(srvbut& button, QWidget& field, const char* name) {
 data::data(QWidget& parent)
     : _container(&parent),
       end__date({*this, *this}, "end_date",
-                {.status = "Конечная дата периода", .name = "end__date"}),
+                {.status = "Конечная дата периода",
+                 .label = "Конечная дата периода",
+                 .name = "end__date"}),
       Srvbut3(*this, &end__date, &end__date) {
     setComment(*this, "v+");
     QHBoxLayout& row = rowOf(*this);
@@ -84,9 +86,13 @@ std::optional<tables::dbf::FieldDef> data::boundField(std::string_view source) c
 period::period(QWidget& parent, bool labels)
     : _container(&parent),
       start__date({*this, *this}, "start_date",
-                  {.status = "Начальная дата периода", .name = "start__date"}),
+                  {.status = "Начальная дата периода",
+                   .label = "Начальная дата периода",
+                   .name = "start__date"}),
       end__date({*this, *this}, "end_date",
-                {.status = "Конечная дата периода", .name = "end__date"}),
+                {.status = "Конечная дата периода",
+                 .label = "Конечная дата периода",
+                 .name = "end__date"}),
       Srvbut1(*this),
       Srvbut2(*this, &start__date, &start__date),
       Srvbut3(*this, &end__date, &end__date),

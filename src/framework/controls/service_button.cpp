@@ -16,6 +16,12 @@ values::Value runModal(const core::FormCall& call) {
         core::interaction().status("Форма «" + call.formName + "» в программе отсутствует");
         return false;
     }
+    // A picker already open (the calculator from the menu) holds the user's
+    // own sums: it is neither taken over nor written into the field.
+    if (forms->GetWindow(call.formName)) {
+        core::alert("Форма уже открыта !!!");
+        return false;
+    }
     QPointer<core::OpenableForm> form = forms->CallMetod(call);
     if (!form) return false;
     if (form->isWindow() && form->isVisible() && form->windowModality() != Qt::ApplicationModal) {

@@ -65,7 +65,9 @@ void repsel::makeDefaultVariant() {
     record->setBoundValue("reports.r_file", options_.def_report);
     record->setBoundValue("reports.r_file2", options_.def_report2);
     record->setBoundValue("reports.r_file3", options_.def_report3);
-    editor->callMethod("save", {true});  // writes the row and closes itself
+    // Saved, the editor closes itself; refused, it would stay open out of
+    // sight and be found again by the next picker.
+    if (!editor->callMethod("save", {true}).logical() && editor) editor->close();
 }
 
 void repsel::showEvent(QShowEvent* event) {

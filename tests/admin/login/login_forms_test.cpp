@@ -157,6 +157,15 @@ TEST_F(LoginForms, ADisabledUserGoesBackToTheNameAndAMissingGroupEndsTheLogin) {
     EXPECT_TRUE(app().user_name.empty());
 }
 
+TEST_F(LoginForms, ARefusedCharacterNamesItsBox) {
+    auto* form = open<admin::getpas>("getpas");
+    ASSERT_NE(form, nullptr);
+    type(*form, "uname", QString::fromUtf8("адł"));
+    EXPECT_EQ(box(*form, "uname").text(), QString::fromUtf8("ад"));
+    EXPECT_EQ(ui().statusText,
+              "Символа «ł» нет в кодовой странице Windows-1251: поле «Имя» его не примет");
+}
+
 TEST_F(LoginForms, EscapeCancelsAndLeavesTheUserWhoWorks) {
     logIn();
     auto* form = open<admin::getpas>("getpas");

@@ -156,6 +156,13 @@ TEST_F(DateControls, TabGoesFromDateToDateOverTheButtons) {
     EXPECT_EQ(form.focusWidget(), &range.end__date);
 }
 
+TEST_F(DateControls, AnImpossibleDayNamesItsFieldInRussian) {
+    period range(form);
+    form.show();
+    fwtest::type(range.start__date, "35");
+    EXPECT_EQ(ui.statusText, "Такой даты нет: поле «Начальная дата периода»");
+}
+
 TEST_F(DateControls, TheFilterPeriodCarriesItsLabels) {
     g_period filter(form);
     form.show();

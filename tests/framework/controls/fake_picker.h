@@ -67,6 +67,8 @@ public:
         });
     }
 
+    core::FormRegistry& registry() { return registry_; }
+
     std::vector<values::Value> opened;  // the values the last picker got
     std::function<void()> whenOpened;   // run while a picker opens
 

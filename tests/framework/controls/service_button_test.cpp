@@ -64,6 +64,15 @@ TEST_F(ServiceButton, ANumberTooWideForTheFieldLeavesItAsItWas) {
     EXPECT_NE(ui.statusText.find("«summa»"), std::string::npos) << ui.statusText;
 }
 
+TEST_F(ServiceButton, ACalculatorAlreadyOpenFromTheMenuIsNotTakenOver) {
+    pickers.answer("calcul", Value(Decimal(99)));
+    ASSERT_NE(pickers.registry().ShowForm("calcul"), nullptr);  // the user's own sums
+    pickers.opened.clear();
+    button.choose();
+    EXPECT_EQ(ui.alerts, std::vector<std::string>{"Форма уже открыта !!!"});
+    EXPECT_EQ(record.boundValue("summa"), Value(Decimal(10)));
+}
+
 TEST_F(ServiceButton, ShiftDownInTheBoxPressesTheButton) {
     pickers.answer("calcul", Value(Decimal(3)));
     EXPECT_EQ(button.toolTip(), "Калькулятор (Shift+Down)");

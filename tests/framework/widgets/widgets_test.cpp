@@ -70,8 +70,8 @@ public:
 /// copy, save(true), which appends the row.
 class VariantEditor final : public core::OpenableForm, public BindingSource {
 public:
-    VariantEditor(std::string profile, int& opened)
-        : profile_(std::move(profile)), opened_(opened) {}
+    VariantEditor(std::string profile, int& opened, bool refuses = false)
+        : profile_(std::move(profile)), opened_(opened), refuses_(refuses) {}
     std::string formName() const override { return "rpts_new"; }
     bool open(const core::OpenArguments& arguments) override {
         ++opened_;
@@ -83,6 +83,7 @@ public:
     Value callMethod(std::string_view method, const std::vector<Value>& arguments) override {
         EXPECT_EQ(method, "save");
         EXPECT_EQ(arguments.at(0), Value(true));
+        if (refuses_) return false;  // stays open, as a refused save leaves a form
         tables::DataSession session;
         session.setSearchPath(profile_);
         tables::Table& reports = session.open("reports");
@@ -105,6 +106,7 @@ public:
 private:
     std::string profile_;
     int& opened_;
+    bool refuses_;
     std::map<std::string, Value> record_;
 };
 
@@ -131,7 +133,8 @@ protected:
         forms().add("button_form", [] { return std::make_unique<ButtonForm>(); });
         forms().add("report_form", [] { return std::make_unique<ReportForm>(); });
         forms().add("rpts_new", [this] {
-            return std::make_unique<VariantEditor>(installation().profile(), editorOpened);
+            return std::make_unique<VariantEditor>(installation().profile(), editorOpened,
+                                                   editorRefuses);
         });
         forms().add("view_pict", [] { return std::make_unique<view_pict>(); });
     }
@@ -170,6 +173,7 @@ protected:
     }
 
     int editorOpened = 0;
+    bool editorRefuses = false;
 };
 
 TEST_F(FormWidgets, TheListButtonsReachTheirMethods) {
@@ -209,6 +213,15 @@ TEST_F(FormWidgets, AKindWithoutVariantsGetsItsDefaultOnce) {
     ASSERT_TRUE(openForm<ReportForm>("report_form"));
     EXPECT_EQ(editorOpened, 1) << "opening the form again creates nothing";
     EXPECT_EQ(variantsOfKind(7), 1);
+}
+
+TEST_F(FormWidgets, ARefusedDefaultVariantLeavesNoHiddenEditorBehind) {
+    editorRefuses = true;
+    ASSERT_TRUE(openForm<ReportForm>("report_form"));
+    EXPECT_EQ(editorOpened, 1);
+    fwtest::settle();
+    EXPECT_EQ(forms().GetFormByName("rpts_new"), nullptr);
+    EXPECT_EQ(variantsOfKind(7), 0);
 }
 
 TEST_F(FormWidgets, TheDefaultVariantIsChosenElseTheFirst) {
