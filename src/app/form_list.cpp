@@ -5,6 +5,12 @@
 #include "admin/login/program_lock_form.h"
 #include "core/shell/form_registry.h"
 #include "documents/app/about_form.h"
+#include "documents/orders/order_form.h"
+#include "documents/orders/order_list.h"
+#include "documents/partners/partner_card.h"
+#include "documents/partners/partner_list.h"
+#include "reporting/registry/report_list.h"
+#include "reporting/registry/variant_form.h"
 
 namespace plat::app {
 
@@ -25,6 +31,15 @@ void listForms(core::FormRegistry& forms) {
     list<admin::setpas>(forms, "setpas");
     // the program itself
     list<documents::info>(forms, "info");
+    // payment orders
+    list<documents::orders::plat_por>(forms, "plat_por");
+    list<documents::orders::plat_new>(forms, "plat_new");
+    // partners
+    list<documents::postavn>(forms, "postavn");
+    list<documents::post_new>(forms, "post_new");
+    // the report registry
+    list<reporting::reports>(forms, "reports");
+    list<reporting::rpts_new>(forms, "rpts_new");
 }
 
 }  // namespace plat::app

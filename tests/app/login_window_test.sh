@@ -13,50 +13,11 @@
 set -euo pipefail
 program=$1 setup=$2 data=$3 shots=${4:-}
 
-root=$(mktemp -d "${TMPDIR:-/tmp}/plat-window-XXXXXX")
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$root"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-home=$root/home
-export XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/share
-"$setup" --home "$home" --data "$data" >/dev/null
-cp "$program" "$home/program/plat_por"
-
-# A display of its own: the server names a free one.
-mkfifo "$root/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$root/display" >"$root/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 30 number <"$root/display" || fail "the virtual display did not start"
-export DISPLAY=:$number
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-openbox >"$root/openbox.log" 2>&1 &
-pids+=($!)
-
-# until SECONDS COMMAND...: runs the command until it succeeds, at most that long.
-until_true() {
-    local deadline=$((SECONDS + $1)); shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        xdotool sleep 0.05
-    done
-}
-active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
-# A search fails outright when a window goes while it looks: it is asked again.
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-shown() { [[ -n $(visible "$1") ]]; }
-gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && ! shown "$1"; }
-active_named() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
-shot() { [[ -z $shots ]] || import -window root "$shots/$1.png"; }
-
-(cd "$home/work" && exec "$home/program/plat_por") >"$root/program.log" 2>&1 &
-program_pid=$!
-pids+=($program_pid)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../support/real_window.sh"
+lay_out_installation "$setup" "$data" "$program"
+start_display
+start_program
 
 until_true 60 shown '^Регистрация$' || fail "no login window"
 login=$(visible '^Регистрация$')

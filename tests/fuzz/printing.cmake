@@ -1,6 +1,4 @@
 # libFuzzer target of the .frf report templates.
-if(TARGET plat_printing_template)
-  add_executable(fuzz_frf ${CMAKE_CURRENT_LIST_DIR}/fuzz_frf.cpp)
-  target_link_libraries(fuzz_frf PRIVATE plat_printing_template)
-  target_link_options(fuzz_frf PRIVATE -fsanitize=fuzzer)
-endif()
+add_executable(fuzz_frf ${CMAKE_CURRENT_LIST_DIR}/fuzz_frf.cpp)
+target_link_libraries(fuzz_frf PRIVATE plat_printing_template)
+target_link_options(fuzz_frf PRIVATE -fsanitize=fuzzer)

@@ -55,6 +55,12 @@ bool aplication::admin_lock() {
     return !lock.eof() && lock.lockRecord(lock.recno());
 }
 
+std::vector<tables::DataSession*> aplication::dataSessions() {
+    std::vector<tables::DataSession*> sessions{session_.get()};
+    if (adminSession_) sessions.push_back(adminSession_.get());
+    return sessions;
+}
+
 void aplication::admin_unlock() {
     if (!adminSession_) return;
     tables::Table* lock = adminSession_->find("app_lock");

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/rights.h"
 #include "core/app/screen_properties.h"
@@ -122,6 +123,10 @@ public:
     /// The context the data-dictionary upkeep works in, over `session`
     /// (the main session when nullptr).
     UpkeepContext upkeepContext(tables::DataSession* session = nullptr);
+    /// The sessions that keep tables open for the whole session: the main
+    /// one and, once the entry lock was used, the administrator's.  The
+    /// start's upgrade and recovery set their shared openings aside.
+    std::vector<tables::DataSession*> dataSessions();
 
     // --- the start road's steps without a window ---
     /// The one-copy lock (linstan in the working folder).
@@ -160,8 +165,9 @@ public:
     bool indfile();
     /// Runs `operation` while `alias` (open in the main session) is held
     /// exclusively; false with "В программе работают другие пользователи"
-    /// when it cannot be taken.  The table comes back shared, on its record,
-    /// and that record locked again.
+    /// when it cannot be taken.  Sole use is taken in place, so the table's
+    /// locks (this session's own row of `reset` among them) hold throughout;
+    /// it comes back shared, on its record.
     bool do_exclusiv(const std::function<void()>& operation, std::string_view alias = "reset");
     bool exclusive_do(const std::function<void()>& operation) {
         return do_exclusiv(operation, "reset");

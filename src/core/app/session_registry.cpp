@@ -72,31 +72,43 @@ bool aplication::do_exclusiv(const std::function<void()>& operation, std::string
     tables::Table& table = s.table(alias);
     const std::string path = table.path();
     const std::string name = table.alias();
-    const uint32_t recno = table.recno();
-    const bool wasLocked = table.isRecordLocked(recno) || (name == "reset" && recno == res_rn);
-    s.close(table);
-    auto reopenShared = [&] {
-        if (s.find(name)) s.close(name);
-        tables::Table& again = s.open(path, {.alias = name, .exclusive = false});
-        if (again.go(recno) && wasLocked) again.lockRecord(recno);
+    const uint32_t recno = table.eof() ? 0 : table.recno();
+    const std::vector<uint32_t> locked = table.lockedRecords();
+    // Back to shared use, on the remembered record, with the locks that were
+    // held (for the registry also this session's own row) taken again.
+    auto back = [&] {
+        tables::Table* t = s.find(name);
+        if (t)
+            t->reopen(false);
+        else
+            t = &s.open(path, {.alias = name, .exclusive = false});
+        if (recno) t->go(recno);
+        for (uint32_t r : locked)
+            if (!t->isRecordLocked(r)) t->lockRecord(r);
+        if (name == "reset" && res_rn && !t->isRecordLocked(res_rn)) t->lockRecord(res_rn);
     };
-    bool had = false;
+    // Sole use is taken in place: the opening keeps its locks, so this
+    // session's own row of the registry is never free for another copy's
+    // recovery to take for a dead session's.
     try {
-        s.open(path, {.alias = name, .exclusive = true});
-        had = true;
+        table.reopen(true);
     } catch (const tables::ConflictError&) {
+        back();
+        alert(kOthersWork);
+        return false;
     }
-    if (had) {
+    try {
+        operation();
+    } catch (...) {
         try {
-            operation();
+            back();
         } catch (...) {
-            reopenShared();
-            throw;
+            // The operation's error is the one to report.
         }
+        throw;
     }
-    reopenShared();
-    if (!had) alert(kOthersWork);
-    return had;
+    back();
+    return true;
 }
 
 bool aplication::data_lock() {

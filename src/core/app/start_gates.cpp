@@ -1,5 +1,6 @@
 #include "core/app/start_gates.h"
 
+#include <map>
 #include <vector>
 
 #include "core/app/application.h"
@@ -21,41 +22,11 @@ namespace {
 
 using values::trimmedText;
 
-/// A profile of the list: its name and its folder list.
-struct Profile {
-    std::string name;
-    std::string folders;
-};
-
-std::vector<Profile> profiles(aplication& app) {
-    std::vector<Profile> result;
-    const std::optional<std::string> path = app.session().findFile("setuplst");
-    if (!path) return result;
-    tables::DataSession own(app.vfs());
-    tables::Table& list = own.open(*path, {.alias = "setuplst", .readOnly = true});
-    for (list.goTop(); !list.eof(); list.skip())
-        result.push_back(
-            {trimmedText(list.value("setupname")), trimmedText(list.value("pathstr"))});
-    return result;
-}
-
-void enterProfile(aplication& app, const Profile& profile) {
+void enterProfile(aplication& app, const ProfileEntry& profile) {
     if (!profile.folders.empty())
         app.session().setSearchPath(
             trimmedText(values::Value(Trans_path(app.upkeepContext(), profile.folders))));
 }
-
-/// The tables of an upgrade are opened exclusively; this sets them back.
-struct UpgradeScope {
-    tables::DataSession& s;
-    explicit UpgradeScope(tables::DataSession& session) : s(session) { createDoneList(s); }
-    ~UpgradeScope() {
-        dropDoneList(s);
-        s.settings().exclusiveByDefault = false;
-    }
-    UpgradeScope(const UpgradeScope&) = delete;
-    UpgradeScope& operator=(const UpgradeScope&) = delete;
-};
 
 bool openRegistry(tables::DataSession& s, bool exclusive) {
     std::string path = "reset";
@@ -72,6 +43,42 @@ bool openRegistry(tables::DataSession& s, bool exclusive) {
 }
 
 }  // namespace
+
+UpgradeScope::UpgradeScope(aplication& app) : app_(app), searchPath_(app.session().searchPath()) {
+    for (tables::DataSession* s : app.dataSessions()) aside_.closeShared(*s);
+    createDoneList(app.session());
+}
+
+UpgradeScope::~UpgradeScope() {
+    try {
+        tables::DataSession& s = app_.session();
+        dropDoneList(s);
+        s.settings().exclusiveByDefault = false;
+        s.setSearchPath(searchPath_);
+    } catch (...) {
+        // May run while an upgrade's error unwinds; the start ends anyway.
+    }
+}
+
+void UpgradeScope::finish() {
+    tables::DataSession& s = app_.session();
+    dropDoneList(s);
+    s.settings().exclusiveByDefault = false;
+    s.setSearchPath(searchPath_);
+    aside_.restore();
+}
+
+std::vector<ProfileEntry> profileList(aplication& app) {
+    std::vector<ProfileEntry> result;
+    const std::optional<std::string> path = app.session().findFile("setuplst");
+    if (!path) return result;
+    tables::DataSession own(app.vfs());
+    tables::Table& list = own.open(*path, {.alias = "setuplst", .readOnly = true});
+    for (list.goTop(); !list.eof(); list.skip())
+        result.push_back(
+            {trimmedText(list.value("setupname")), trimmedText(list.value("pathstr"))});
+    return result;
+}
 
 bool start_prog(aplication& app) {
     return TestAdminLock(app) && OpenProfile(app) && Test_Version(app) && Test_Exit(app) &&
@@ -101,26 +108,37 @@ bool Test_Exit(aplication& app) {
 
 bool restore_index(aplication& app, const std::string& runtimeLog, const std::string& ownLog) {
     tables::DataSession& s = app.session();
-    const std::vector<Profile> list = profiles(app);
-    bool failed = false;
+    const std::vector<ProfileEntry> list = profileList(app);
+    // The rows name the profiles of the dead sessions.  They are read first
+    // and deleted at the end, since a rebuild may rebuild the registry too.
+    std::vector<std::string> named;
     {
-        UpgradeScope scope(s);
         tables::Table& reset = s.table("reset");
-        for (reset.goTop(); !reset.eof(); reset.skip()) {
-            const std::string name = values::toUpper(trimmedText(reset.value("pathstr")));
-            const Profile* profile = nullptr;
-            for (const Profile& p : list)
-                if (values::toUpper(p.name) == name) profile = &p;
-            bool rebuilt = true;
-            if (profile) {
-                enterProfile(app, *profile);
-                rebuilt = cd_remake(app.upkeepContext(), false, profile->name);
+        for (reset.goTop(); !reset.eof(); reset.skip())
+            named.push_back(values::toUpper(trimmedText(reset.value("pathstr"))));
+    }
+    std::map<std::string, bool> rebuilt;  // by upper-case profile name
+    {
+        UpgradeScope scope(app);
+        for (const std::string& name : named) {
+            if (rebuilt.count(name)) continue;
+            for (const ProfileEntry& p : list) {
+                if (values::toUpper(p.name) != name) continue;
+                enterProfile(app, p);
+                rebuilt[name] = cd_remake(app.upkeepContext(), false, p.name);
+                break;
             }
-            if (rebuilt)
-                reset.markDeleted();
-            else
-                failed = true;
         }
+        scope.finish();
+    }
+    bool failed = false;
+    tables::Table& reset = s.table("reset");
+    for (reset.goTop(); !reset.eof(); reset.skip()) {
+        const auto outcome = rebuilt.find(values::toUpper(trimmedText(reset.value("pathstr"))));
+        if (outcome != rebuilt.end() && !outcome->second)
+            failed = true;
+        else
+            reset.markDeleted();
     }
     os::Vfs& vfs = app.vfs();
     if (vfs.exists(runtimeLog)) {

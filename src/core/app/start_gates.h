@@ -8,6 +8,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/upkeep/set_aside.h"
 
 namespace plat::core {
 
@@ -39,8 +42,41 @@ bool OpenProfile(aplication& app, const ProfileChoice& choice = {});
 /// or nullopt when the list is missing or no allowed profile exists.
 std::optional<std::string> chosenProfile(aplication& app, const ProfileChoice& choice);
 
+/// A row of the profile list: its name and its folder list, trimmed.
+struct ProfileEntry {
+    std::string name;
+    std::string folders;
+};
+
+/// The profile list in table order, read through the search path and
+/// closed again (so that an upgrade may rebuild it); empty without one.
+std::vector<ProfileEntry> profileList(aplication& app);
+
+/// The frame of an upgrade of the profiles (the version gate's and the
+/// recovery's), made while the session registry is held exclusively: the
+/// shared openings of the program's sessions are set aside and the
+/// done-list is made.  At the end the done-list goes, exclusive opening
+/// stops being the default and the search path is put back; finish() then
+/// opens the set-aside tables again and reports what could not be opened,
+/// the destructor does all of it silently.
+class UpgradeScope {
+public:
+    explicit UpgradeScope(aplication& app);
+    ~UpgradeScope();
+    UpgradeScope(const UpgradeScope&) = delete;
+    UpgradeScope& operator=(const UpgradeScope&) = delete;
+    void finish();
+
+private:
+    aplication& app_;
+    std::string searchPath_;
+    SetAside aside_;
+};
+
 /// Test_Version: true when the dictionary's stamp matches; otherwise runs
-/// the upgrade of the profiles (when nobody else runs) and fails.
+/// the upgrade of the profiles (when nobody else runs) and fails.  The
+/// stamp is written, and `updonly` erased, only when every profile it
+/// covered was upgraded.
 bool Test_Version(aplication& app);
 
 /// Test_Exit: true when the session may go on; runs the recovery (and fails)

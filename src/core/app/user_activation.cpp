@@ -54,6 +54,7 @@ Activation Store_User_dat(aplication& app, tables::Table& usern, bool lnoalert, 
         return Activation::Disabled;
     }
     const bool isOverride = trimmed(usern.value("name")).empty();
+    const long long ownId = idOf(usern);
     const long long group = leadingInteger(trimmed(usern.value("group_id")));
     if (group != 0 && !lnogroup) {
         const uint32_t found = firstUserRow(usern, [group](tables::Table& t) {
@@ -76,15 +77,24 @@ Activation Store_User_dat(aplication& app, tables::Table& usern, bool lnoalert, 
     app.cright = trimmed(usern.value("user_right")) + ",";
     Enable_Prof(app, usern, usern.recno());
     if (isOverride) return Activation::Done;
+    // The per-profile row of the profile now entered replaces the rights, as
+    // the profile choice would make it do: the user's own row first, else
+    // the group's.  Its allowed profiles apply too; usergroup_id stays the
+    // named row's, whose allowed profiles a later opening reads.
     const std::string profile = values::toUpper(app.profilname());
-    const uint32_t own = firstUserRow(usern, [&](tables::Table& t) {
-        return idOf(t) == id && trimmed(t.value("name")).empty() &&
-               values::toUpper(trimmed(t.value("profil"))) == profile;
-    });
-    if (own) {
+    auto overrideOf = [&](long long rowId) {
+        return firstUserRow(usern, [&](tables::Table& t) {
+            return idOf(t) == rowId && trimmed(t.value("name")).empty() &&
+                   values::toUpper(trimmed(t.value("profil"))) == profile;
+        });
+    };
+    uint32_t override = overrideOf(ownId);
+    if (!override && id != ownId) override = overrideOf(id);
+    if (override) {
         std::unique_ptr<tables::Table> cursor = usern.session().independentCursor(usern);
-        cursor->go(own);
+        cursor->go(override);
         app.cright = trimmed(cursor->value("user_right")) + ",";
+        Enable_Prof(app, usern, override);
     }
     return Activation::Done;
 }

@@ -2,8 +2,9 @@
 // The user activation at login: once the login form has matched the name
 // and the password, the user's row of `usern` becomes the session's rights.
 // A user in a group gets the group's deny-list and profile binding; the
-// per-profile row (empty name, the same id, `profil` naming the profile) of
-// the profile being entered then replaces the deny-list there.
+// per-profile row (empty name, `profil` naming the profile) of the profile
+// being entered then replaces them there, as the profile choice would: the
+// row with the user's own id, else the one with the group's.
 //
 // Groups are looked up among the named rows only.  When none of the
 // profiles the row allows exists, the login is refused and nothing in the

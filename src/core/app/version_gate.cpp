@@ -9,7 +9,6 @@
 #include "core/app/start_gates.h"
 #include "core/ui/interaction.h"
 #include "core/upkeep/dictionary_update.h"
-#include "core/upkeep/done_list.h"
 #include "core/upkeep/search_path.h"
 #include "core/upkeep/upkeep_context.h"
 #include "platform/os/paths.h"
@@ -91,8 +90,7 @@ bool Test_Version(aplication& app) {
         alert("Отсутствует словарь данных !!!");
         return false;
     }
-    const std::string now = std::to_string(app.vfs().modifiedTime(*dictionary));
-    if (readStamp(app) == now) return true;
+    if (readStamp(app) == std::to_string(app.vfs().modifiedTime(*dictionary))) return true;
     if (s.find("reset")) s.close("reset");
     try {
         s.open("reset", {.alias = "reset", .exclusive = true});
@@ -103,23 +101,22 @@ bool Test_Version(aplication& app) {
     const Order order = readOrder(app);
     bool succeeded = true;
     {
-        createDoneList(s);
-        const std::string listPath = s.findFile("setuplst").value_or("setuplst");
-        tables::DataSession own(app.vfs());
-        tables::Table& list = own.open(listPath, {.alias = "setuplst", .readOnly = true});
-        for (list.goTop(); !list.eof() && succeeded; list.skip()) {
-            const std::string name = trimmed(list.value("setupname").text());
-            if (!order.covers(name)) continue;
-            const std::string folders = trimmed(list.value("pathstr").text());
-            if (!folders.empty())
-                s.setSearchPath(trimmed(Trans_path(app.upkeepContext(), folders)));
-            succeeded = cd_remake(app.upkeepContext(), !order.full(name), name);
+        // The registry stays held: the upgrade works through that opening,
+        // so nobody can start meanwhile.
+        UpgradeScope scope(app);
+        for (const ProfileEntry& profile : profileList(app)) {
+            if (!order.covers(profile.name)) continue;
+            if (!profile.folders.empty())
+                s.setSearchPath(trimmed(Trans_path(app.upkeepContext(), profile.folders)));
+            succeeded = cd_remake(app.upkeepContext(), !order.full(profile.name), profile.name);
+            if (!succeeded) break;
         }
-        dropDoneList(s);
-        s.settings().exclusiveByDefault = false;
+        scope.finish();
     }
     if (succeeded) {
-        writeStamp(app, now);
+        // Taken now: a rebuild of the dictionary's own tables changes its time.
+        const std::optional<std::string> upgraded = s.findFile("dbfdict");
+        if (upgraded) writeStamp(app, std::to_string(app.vfs().modifiedTime(*upgraded)));
         if (order.path) eraseTable(app.vfs(), *order.path);
     }
     if (s.find("reset")) s.close("reset");

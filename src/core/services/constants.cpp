@@ -34,6 +34,11 @@ std::string trimmedType(const Value& v) {
     return t;
 }
 
+bool isRowOf(tables::Table& konst, int id) {
+    const Value& v = konst.value("id");
+    return v.isNumber() && v.number() == values::Decimal(id);
+}
+
 }  // namespace
 
 std::string konstType(const Value& value) {
@@ -81,18 +86,26 @@ std::optional<Value> GetKonst(tables::DataSession& session, int id, const Value&
 
 bool SetKonst(tables::DataSession& session, int id, const Value& value, const LockWait& wait) {
     tables::Table& konst = konstOf(session);
-    if (!seekId(konst, id)) return false;
-    const std::string type = trimmedType(konst.value("vtype"));
-    if (value.isNull() || konstType(value) != type || !fieldOf(type)) return false;
-    const uint32_t recno = konst.recno();
-    const bool heldBefore = konst.isRecordLocked(recno);
-    if (!retryUntil([&] { return konst.lockRecord(recno); }, "Ожидаю блокировки константы ...",
-                    wait))
-        return false;
-    konst.go(recno);
-    konst.replace(fieldOf(type), value.isDateTime() ? Value(value.dateTime().date()) : value);
-    if (!heldBefore) konst.unlockRecord(recno);
-    return true;
+    for (;;) {
+        if (!seekId(konst, id)) return false;
+        const std::string type = trimmedType(konst.value("vtype"));
+        if (value.isNull() || konstType(value) != type || !fieldOf(type)) return false;
+        const uint32_t recno = konst.recno();
+        const bool heldBefore = konst.isRecordLocked(recno);
+        if (!retryUntil([&] { return konst.lockRecord(recno); }, "Ожидаю блокировки константы ...",
+                        wait))
+            return false;
+        // While this station waited, another may have deleted the row or
+        // made it anew: the value goes only into the id's live row of its type.
+        if (konst.go(recno) && !konst.isDeleted() && isRowOf(konst, id) &&
+            trimmedType(konst.value("vtype")) == type) {
+            konst.replace(fieldOf(type),
+                          value.isDateTime() ? Value(value.dateTime().date()) : value);
+            if (!heldBefore) konst.unlockRecord(recno);
+            return true;
+        }
+        if (!heldBefore) konst.unlockRecord(recno);
+    }
 }
 
 }  // namespace plat::core

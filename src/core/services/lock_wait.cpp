@@ -1,10 +1,5 @@
 #include "core/services/lock_wait.h"
 
-#include <chrono>
-#include <thread>
-
-#include "core/ui/interaction.h"
-
 namespace plat::core {
 
 namespace {
@@ -17,10 +12,8 @@ LockWait& installed() {
 }  // namespace
 
 LockWait defaultLockWait() {
-    return [](const std::string& what, int) {
-        interaction().status(what);
-        std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMillis));
-        return true;
+    return [](const std::string& what, int attempt) {
+        return interaction().waitForLock(what, attempt);
     };
 }
 
@@ -39,11 +32,11 @@ bool retryUntil(const std::function<bool()>& attempt, const std::string& what,
     while (!attempt()) {
         ++tries;
         if (!wait(what, tries)) {
-            interaction().status("");
+            interaction().lockWaitEnded();
             return false;
         }
     }
-    if (tries > 0) interaction().status("");
+    if (tries > 0) interaction().lockWaitEnded();
     return true;
 }
 

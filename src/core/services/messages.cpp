@@ -54,6 +54,39 @@ tables::Table& openQueue(tables::DataSession& own, const std::string& path) {
     }
 }
 
+/// Takes the rows for `wanted` off the queue into `messages`; true when it
+/// took any.
+bool takeMessages(tables::Table& queue, const std::string& wanted, std::vector<Message>& messages) {
+    bool took = false;
+    for (queue.goTop(); !queue.eof(); queue.skip()) {
+        if (userKey(trimmedText(queue.value("to_user"))) != wanted) continue;
+        const uint32_t recno = queue.recno();
+        if (!queue.lockRecord(recno)) continue;  // another copy of this user shows it
+        queue.go(recno);
+        if (!queue.isDeleted()) {
+            const Value& sent = queue.value("sent");
+            messages.push_back({trimmedText(queue.value("from_comp")),
+                                sent.isDateTime() ? sent.dateTime() : values::DateTime(),
+                                queue.value("text").isText() ? queue.value("text").text() : ""});
+            queue.markDeleted();
+            took = true;
+        }
+        queue.unlockRecord(recno);
+    }
+    return took;
+}
+
+/// Removes the rows already shown, when nobody else has the queue open at
+/// this moment; otherwise a later poll does it.
+void packQueue(os::Vfs& vfs, const std::string& path) {
+    tables::DataSession sole(vfs);
+    try {
+        sole.open(path, {.exclusive = true}).pack();
+    } catch (const tables::ConflictError&) {
+        // In use by a sender or another receiver just now.
+    }
+}
+
 }  // namespace
 
 int Send_Message(tables::DataSession& session, const std::string& text, const std::string& user,
@@ -82,23 +115,13 @@ std::vector<Message> receiveMessages(tables::DataSession& session, const std::st
     std::vector<Message> messages;
     const std::optional<std::string> path = queuePath(session);
     if (!path || !session.vfs().exists(*path)) return messages;
-    tables::DataSession own(session.vfs());
-    tables::Table& queue = own.open(*path, {.exclusive = false});
-    const std::string wanted = userKey(user);
-    for (queue.goTop(); !queue.eof(); queue.skip()) {
-        if (userKey(trimmedText(queue.value("to_user"))) != wanted) continue;
-        const uint32_t recno = queue.recno();
-        if (!queue.lockRecord(recno)) continue;  // another copy of this user shows it
-        queue.go(recno);
-        if (!queue.isDeleted()) {
-            const Value& sent = queue.value("sent");
-            messages.push_back({trimmedText(queue.value("from_comp")),
-                                sent.isDateTime() ? sent.dateTime() : values::DateTime(),
-                                queue.value("text").isText() ? queue.value("text").text() : ""});
-            queue.markDeleted();
-        }
-        queue.unlockRecord(recno);
+    bool took = false;
+    {
+        tables::DataSession own(session.vfs());
+        tables::Table& queue = own.open(*path, {.exclusive = false});
+        took = takeMessages(queue, userKey(user), messages);
     }
+    if (took) packQueue(session.vfs(), *path);
     return messages;
 }
 

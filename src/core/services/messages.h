@@ -2,8 +2,11 @@
 // Messages between the running copies: a table `messages` beside the
 // session registry `reset` holds one row per message not yet shown, for a
 // network user name (the part of a session's `comp_info` after "#").  Each
-// running copy polls for the rows addressed to its user, shows them and
-// deletes them.  The table is created when the first message is sent.
+// running copy polls for the rows addressed to its user (the shell's
+// message poll), shows them and deletes them; once nobody else has the
+// queue open, the copy that took messages packs it, so that the file holds
+// only what waits to be shown.  The table is created when the first message
+// is sent.
 
 #include <string>
 #include <vector>

@@ -1,14 +1,18 @@
 # Services over the tables of a profile: constants, the event log, document
-# numbering, named locks, messages between copies and small data utilities.
+# numbering, named locks, messages between copies, small data utilities and
+# plain text files and text output.
 set(plat_core_services_sources
     constants.cpp
     data_utilities.cpp
     event_log.cpp
     lock_wait.cpp
+    memory_release.cpp
     messages.cpp
     named_locks.cpp
     numbering.cpp
     row_creation.cpp
+    text_files.cpp
+    text_output.cpp
     value_utilities.cpp)
 list(TRANSFORM plat_core_services_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_core_services STATIC ${plat_core_services_sources})

@@ -93,9 +93,11 @@ std::unique_ptr<QMessageBox> makeAlertBox(const Alert& message, QWidget* parent)
         box->setEscapeButton(ok);
         negative = ok;
     }
-    // An empty time-out is the default one.
-    closeAfter(*box, message.timeoutSeconds > 0 ? message.timeoutSeconds : Alert{}.timeoutSeconds,
-               negative);
+    // An empty time-out is the default one; one below 0 is none.
+    if (message.timeoutSeconds >= 0)
+        closeAfter(*box,
+                   message.timeoutSeconds > 0 ? message.timeoutSeconds : Alert{}.timeoutSeconds,
+                   negative);
     return box;
 }
 

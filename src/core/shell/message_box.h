@@ -12,8 +12,8 @@
 
 namespace plat::core {
 
-/// The box of an alert, ready to exec(); the time-out (30 seconds when 0)
-/// closes it as a No (or OK) would.
+/// The box of an alert, ready to exec(); the time-out (30 seconds when 0,
+/// none when below 0) closes it as a No (or OK) would.
 std::unique_ptr<QMessageBox> makeAlertBox(const Alert& message, QWidget* parent = nullptr);
 /// True when the box that makeAlertBox made was closed with Yes.
 bool alertAnswer(const QMessageBox& box);

@@ -1,10 +1,27 @@
 #include "core/shell/qt_interaction.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include "core/shell/message_box.h"
 
 namespace plat::core {
 
-QtInteraction::QtInteraction(QtInteractionOptions options) : options_(std::move(options)) {}
+namespace {
+
+/// The window a box stands over: the active one (an edit form is a window
+/// of its own), so that the keys go back to it when the box closes; else
+/// the main window.
+QWidget* boxParent(QWidget* fallback) {
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : fallback;
+}
+
+}  // namespace
+
+QtInteraction::QtInteraction(QtInteractionOptions options)
+    : options_(std::move(options)),
+      waiter_(options_.parent, [this](const std::string& text) { status(text); }) {}
 
 QtInteraction::~QtInteraction() = default;
 
@@ -13,18 +30,28 @@ void QtInteraction::alerting(bool on) const {
 }
 
 bool QtInteraction::alert(const Alert& message) {
-    auto box = makeAlertBox(message, options_.parent);
+    auto box = makeAlertBox(message, boxParent(options_.parent));
+    const QPointer<QMessageBox> shown = box.get();
     alerting(true);
     box->exec();
     alerting(false);
+    if (!shown) {  // its window closed meanwhile and took the box along
+        (void)box.release();
+        return false;
+    }
     return alertAnswer(*box);
 }
 
 ErrorChoice QtInteraction::errorBox(const ErrorBox& message) {
-    auto box = makeErrorBox(message, options_.parent);
+    auto box = makeErrorBox(message, boxParent(options_.parent));
+    const QPointer<QMessageBox> shown = box.get();
     alerting(true);
     box->exec();
     alerting(false);
+    if (!shown) {  // its window closed meanwhile and took the box along
+        (void)box.release();
+        return ErrorChoice::Ignore;
+    }
     return errorAnswer(*box);
 }
 
@@ -47,6 +74,14 @@ void QtInteraction::progressStep(int step, const std::string& text) {
 
 void QtInteraction::progressEnd() {
     progress_.reset();
+}
+
+bool QtInteraction::waitForLock(const std::string& what, int attempt) {
+    return waiter_.pause(what, attempt);
+}
+
+void QtInteraction::lockWaitEnded() {
+    waiter_.end();
 }
 
 }  // namespace plat::core

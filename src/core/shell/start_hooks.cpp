@@ -27,4 +27,9 @@ ServiceMenuHooks sessionMenuHooks(aplication& app, FormRegistry& forms, ShutDown
     return hooks;
 }
 
+bool show_in_Tray(aplication& app, QWidget& mainWindow) {
+    return show_in_Tray(mainWindow,
+                        {.inTray = [&app](bool in) { app.store_var("lAppInTray", in); }});
+}
+
 }  // namespace plat::core

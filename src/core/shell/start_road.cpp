@@ -7,17 +7,21 @@
 #include "core/app/start_gates.h"
 #include "core/errors/crash_log.h"
 #include "core/errors/error_handler.h"
+#include "core/errors/process_facts.h"
 #include "core/settings/font_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/window_placement.h"
 #include "core/shell/main_window.h"
+#include "core/shell/message_poll.h"
 #include "core/shell/pictures.h"
+#include "core/shell/program_listings.h"
 #include "core/shell/qt_interaction.h"
 #include "core/shell/service_menu.h"
 #include "core/shell/shut_down.h"
 #include "core/shell/start_hooks.h"
 #include "core/shell/workplace.h"
 #include "platform/os/clock.h"
+#include "platform/os/paths.h"
 
 namespace plat::core {
 
@@ -26,6 +30,26 @@ namespace {
 constexpr int kRaisePollMs = 300;  // how often a second copy's request is looked for
 const char* const kLoginMissing =
     "Форма входа в программу (getpas) не установлена.\nЗапуск программы прекращен.";
+
+/// "machine#user" as the application object will record it; empty when the
+/// options name neither (the handler then asks the system).
+std::string workstationOf(const ApplicationOptions& options) {
+    if (options.machineName.empty() && options.networkUser.empty()) return {};
+    const std::string identity = workstationIdentity();
+    const size_t hash = identity.find('#');
+    const std::string machine =
+        options.machineName.empty() ? identity.substr(0, hash) : options.machineName;
+    const std::string user = options.networkUser.empty() && hash != std::string::npos
+                                 ? identity.substr(hash + 1)
+                                 : options.networkUser;
+    return machine + "#" + user;
+}
+
+/// The network user of a workstation "machine#user".
+std::string userOf(const std::string& workstation) {
+    const size_t hash = workstation.find('#');
+    return hash == std::string::npos ? std::string() : workstation.substr(hash + 1);
+}
 
 /// One run of the program: its windows, its application object and the road.
 class Road {
@@ -41,6 +65,8 @@ public:
         if (options_.listForms) options_.listForms(forms_);
     }
     ~Road() {
+        messages_.reset();
+        listings_.reset();
         setWorkplace({});
         installErrorHandler(nullptr);
         setInteraction(nullptr);
@@ -50,6 +76,8 @@ public:
     int run();
 
 private:
+    /// The handler of unexpected errors, before the application object.
+    void installHandler();
     bool appdo();
     void buildMenu();
     void applyFonts();
@@ -65,32 +93,45 @@ private:
     QtInteraction ui_;
     std::unique_ptr<aplication> app_;
     std::unique_ptr<ErrorHandler> errors_;
+    std::unique_ptr<ProgramListings> listings_;
+    std::unique_ptr<MessagePoll> messages_;
     std::unique_ptr<ServiceMenu> menu_;
     std::unique_ptr<ShutDown> shutDown_;
     QTimer raisePoll_;
     bool closed_ = false;  // the main window was closed before the session began
 };
 
-int Road::run() {
-    window_.hide();
-    app_ = options_.makeApplication ? options_.makeApplication(options_.application)
-                                    : aplication::create(options_.application);
-    if (!app_) return 0;
-    installCrashHandlers(app_->programFolder());
+void Road::installHandler() {
+    const ApplicationOptions& given = options_.application;
+    const std::string programFolder = os::normalizeSlashes(given.programFolder);
+    installCrashHandlers(programFolder);
     errors_ = std::make_unique<ErrorHandler>(HandlerOptions{
-        .places = {.programFolder = app_->programFolder(),
-                   .workingFolder = app_->workingFolder(),
-                   .vfs = &app_->vfs()},
+        .places = {.programFolder = programFolder,
+                   .workingFolder = os::normalizeSlashes(given.workingFolder),
+                   .vfs = given.vfs ? given.vfs : &os::realVfs()},
         .application = [this]() -> std::optional<ApplicationState> {
+            if (!app_) return std::nullopt;
             return ApplicationState{app_->profilname(), app_->user_id, app_->user_name};
         },
-        .workstation = app_->workstation(),
+        .workstation = workstationOf(given),
         .abortProgram =
             [this] {
-                app_->store_var("is_error", true);
+                if (app_) app_->store_var("is_error", true);
                 QCoreApplication::exit(1);
             }});
     installErrorHandler(errors_.get());
+}
+
+int Road::run() {
+    window_.hide();
+    // The handler covers the application object's construction too.
+    installHandler();
+    const CommandOutcome made = runCommand("Init", [this] {
+        app_ = options_.makeApplication ? options_.makeApplication(options_.application)
+                                        : aplication::create(options_.application);
+    });
+    if (!app_) return made == CommandOutcome::Aborted ? 1 : 0;
+    listings_ = std::make_unique<ProgramListings>(*app_, window_);
     // Forms find the session through the workplace; they keep ndscount
     // themselves as they load and unload.
     setWorkplace({.app = app_.get(), .forms = &forms_, .window = &window_, .settings = &settings_});
@@ -170,6 +211,19 @@ bool Road::appdo() {
     app.add_log(1);
     app.registerSession();
     app.createSortProperties();
+    // Messages from other workstations, now that this one is registered.
+    messages_ = std::make_unique<MessagePoll>(
+        MessagePollOptions{.session = &app.session(),
+                           .user = userOf(app.workstation()),
+                           .busy =
+                               [this] {
+                                   // A locked workstation shows nobody's
+                                   // messages: they wait for its user.
+                                   return app_->screen().logical("is_alert") ||
+                                          app_->screen().logical("app_locked") ||
+                                          ui_.lockWaitWindow() != nullptr;
+                               }},
+        &window_);
 
     window_.setCloseRoute(CloseRoute::Deferred);
     window_.onExitRequest([this] { shutDown_->Exit_2app(); });

@@ -1,5 +1,8 @@
 #include "core/ui/interaction.h"
 
+#include <chrono>
+#include <thread>
+
 namespace plat::core {
 
 namespace {
@@ -20,6 +23,16 @@ Interaction* current = &silent;
 
 ErrorChoice Interaction::errorBox(const ErrorBox&) {
     return ErrorChoice::Ignore;
+}
+
+bool Interaction::waitForLock(const std::string& what, int) {
+    status(what);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMillis));
+    return true;
+}
+
+void Interaction::lockWaitEnded() {
+    status("");
 }
 
 Interaction& interaction() {

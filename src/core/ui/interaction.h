@@ -4,6 +4,11 @@
 // ones when the main window exists; until then, and in tests, a silent or a
 // recording implementation stands in.  Code that includes no widget header
 // reports to the user through these calls only.
+//
+// The wait for a lock (services/lock_wait.h) asks here too: the silent
+// interaction shows nothing and pauses the retry interval; the shell's
+// shows a small window that keeps the program painting and offers a way
+// out.
 
 #include <string>
 
@@ -13,7 +18,8 @@ enum class AlertIcon { None, Stop, Question, Exclamation, Information };
 
 /// One message box: the text (lines separated by "\n"), an icon, Yes/No or
 /// OK buttons, the default button (1 or 2), the title and the time-out after
-/// which the box closes by itself with its default answer.
+/// which the box closes by itself with its default answer (0: the default
+/// 30 seconds; below 0: none, the box waits for its answer).
 struct Alert {
     std::string text;
     AlertIcon icon = AlertIcon::Exclamation;
@@ -37,6 +43,10 @@ struct ErrorBox {
     int timeoutSeconds = 15 * 60;
 };
 
+/// The pause between two tries of a lock that the code waits for, in
+/// milliseconds.
+inline constexpr int kLockRetryMillis = 100;
+
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -52,6 +62,14 @@ public:
     /// Shows the error box modally.  The default answers as its time-out
     /// would, without showing anything.
     virtual ErrorChoice errorBox(const ErrorBox& box);
+    /// One pause of a wait for a lock, after the `attempt`-th failed try
+    /// (1, 2, ...) of what `what` names ("Ожидаю блокировки ...").  True to
+    /// try again, false when the user gave up.  The default shows `what` in
+    /// the status bar, sleeps kLockRetryMillis and never gives up.
+    virtual bool waitForLock(const std::string& what, int attempt);
+    /// The wait is over (the lock was taken or the wait given up).  The
+    /// default clears the status bar.
+    virtual void lockWaitEnded();
 };
 
 /// The interaction in use; a silent one (every alert answered No) until one

@@ -73,6 +73,10 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(b, e - b + 1));
 }
 
+bool sameTable(std::string_view a, std::string_view b) {
+    return values::toUpper(trimmed(a)) == values::toUpper(trimmed(b));
+}
+
 std::optional<std::vector<ListRow>> readFileList(DataSession& session) {
     return readAll<ListRow>(session, "db_list", [](Table& t) {
         ListRow r;
@@ -123,7 +127,7 @@ std::vector<tables::dbf::FieldDef> fieldsOf(const std::vector<FieldRow>& rows,
                                             std::string_view table) {
     std::vector<tables::dbf::FieldDef> fields;
     for (const FieldRow& r : rows) {
-        if (r.f_name != table) continue;
+        if (!sameTable(r.f_name, table)) continue;
         if (!tables::dbf::fieldTypeFromLetter(r.typeLetter))
             throw tables::TableError("dbfdict", "Неизвестный тип поля " + r.field.name +
                                                     " таблицы " + std::string(table) +

@@ -52,6 +52,11 @@ struct TagRow {
 /// Blanks cut at both ends.
 std::string trimmed(std::string_view text);
 
+/// Whether two dictionary rows name the same table: after trimming and
+/// without regard to letter case, since db_list keeps the name as the table
+/// is opened and dbfdict keeps it in upper case.
+bool sameTable(std::string_view a, std::string_view b);
+
 /// The rows, or nullopt when the table is not found through the search path.
 std::optional<std::vector<ListRow>> readFileList(tables::DataSession& session);
 std::optional<std::vector<FieldRow>> readFieldDictionary(tables::DataSession& session);

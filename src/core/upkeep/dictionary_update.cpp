@@ -34,7 +34,7 @@ bool differs(const Shape& table, const std::vector<FieldRow>& dictionary, std::s
              values::CodePage codePage) {
     std::vector<const FieldRow*> rows;
     for (const FieldRow& r : dictionary)
-        if (r.f_name == name) rows.push_back(&r);
+        if (sameTable(r.f_name, name)) rows.push_back(&r);
     if (rows.size() != table.fields.size() || table.codePage != codePage) return true;
     for (size_t i = 0; i < rows.size(); ++i) {
         const FieldDef& have = table.fields[i];
@@ -65,10 +65,14 @@ std::optional<Shape> readShape(const UpkeepContext& context, const std::string& 
             return std::nullopt;
         }
     };
+    // A table that this program holds open has opened whole: its index
+    // stays, and the index step builds its tags again in full mode.
+    const bool held = !openingsOf(context, path).empty();
     auto detach = [&] {
         // A damaged or missing index file must not keep the table closed:
         // the index step builds its tags again.  A table too damaged for
         // that is judged by the next opening.
+        if (held) return;
         try {
             detachIndex(session.vfs(), path);
         } catch (const tables::TableError&) {
@@ -122,7 +126,7 @@ bool Dict_Upd(const UpkeepContext& context, bool ltest_cdx, std::string_view cad
         progress.step(std::string(caddinfo) + " :  " + n);
         std::vector<FieldDef> fields = fieldsOf(dictionary, row->f_name);
         if (fields.empty()) continue;
-        finishInterruptedSwap(session.vfs(), *path);
+        completeCutSwap(context, *path);
         std::optional<Shape> shape = readShape(context, *path, !ltest_cdx, row->autorepair);
         if (!shape) {
             alert("Поврежден файл данных :\n" + values::toUpper(n) + "\n" + kCallProgrammer);

@@ -16,7 +16,7 @@ namespace {
 std::vector<const TagRow*> tagsOf(const std::vector<TagRow>& dictionary, const std::string& table) {
     std::vector<const TagRow*> rows;
     for (const TagRow& r : dictionary)
-        if (r.f_name == table) rows.push_back(&r);
+        if (sameTable(r.f_name, table)) rows.push_back(&r);
     return rows;
 }
 

@@ -11,6 +11,7 @@ set(plat_core_upkeep_sources
     table_swap.cpp
     repair.cpp
     search_path.cpp
+    set_aside.cpp
     sole_use.cpp)
 list(TRANSFORM plat_core_upkeep_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_core_upkeep STATIC ${plat_core_upkeep_sources})

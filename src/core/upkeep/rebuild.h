@@ -13,6 +13,12 @@
 // When the copy loses data (a field that held values is dropped, or a value
 // had to be cut or emptied to fit its new field), the copy of the old files
 // is kept and the user is told which file holds it.
+//
+// The program's own openings of the table (in the context's session and in
+// the main session) are handled here: one held for exclusive use is read
+// from and closed only while the files are swapped, then opened again for
+// exclusive use; shared ones are closed for the rebuild and opened again
+// after it (set_aside.h).
 
 #include <string>
 #include <string_view>
@@ -36,9 +42,14 @@ struct RebuildResult {
 };
 
 /// ReStruct: rebuilds the table `file_upd` (found through the search path)
-/// with `fields`.  The table must not be open anywhere.  Throws the engine's
+/// with `fields`.  No other program may have it open.  Throws the engine's
 /// errors; the old table is then as it was and the scratch files are gone.
 RebuildResult ReStruct(const UpkeepContext& context, std::string_view file_upd,
                        const std::vector<tables::dbf::FieldDef>& fields);
+
+/// Completes a swap of `table` (a .dbf path) that an earlier run was cut
+/// off in, with this program's openings of it set aside meanwhile, and tells
+/// the user what that run lost; erases the files of an unfinished rebuild.
+void completeCutSwap(const UpkeepContext& context, const std::string& table);
 
 }  // namespace plat::core

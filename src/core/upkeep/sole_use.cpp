@@ -10,21 +10,32 @@ namespace plat::core {
 
 namespace {
 
-tables::Table* heldByMain(const UpkeepContext& context, const std::string& path) {
-    if (!context.mainSession || context.mainSession == &context.session) return nullptr;
-    for (tables::Table* t : context.mainSession->tables())
-        if (!t->isTemporary() && t->isExclusive() && t->path() == path) return t;
+tables::Table* heldExclusively(const UpkeepContext& context, const std::string& path) {
+    for (tables::Table* t : openingsOf(context, path))
+        if (t->isExclusive()) return t;
     return nullptr;
 }
 
 }  // namespace
+
+std::vector<tables::Table*> openingsOf(const UpkeepContext& context, const std::string& path) {
+    std::vector<tables::Table*> found;
+    auto look = [&](tables::DataSession* s) {
+        if (!s) return;
+        for (tables::Table* t : s->tables())
+            if (!t->isTemporary() && t->path() == path) found.push_back(t);
+    };
+    look(&context.session);
+    if (context.mainSession != &context.session) look(context.mainSession);
+    return found;
+}
 
 SoleUse::SoleUse(const UpkeepContext& context, std::string_view name,
                  std::optional<tables::dbf::Validation> validation) {
     tables::DataSession& session = context.session;
     std::optional<std::string> path = session.findFile(name);
     if (!path) throw tables::TableError(std::string(name), "Не найден файл " + std::string(name));
-    if ((table_ = heldByMain(context, *path))) return;
+    if ((table_ = heldExclusively(context, *path))) return;
     table_ = &session.open(*path, {.alias = "upkeep_" + values::toLower(os::stemOf(*path)),
                                    .exclusive = true,
                                    .validation = validation});

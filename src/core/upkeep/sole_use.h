@@ -1,17 +1,18 @@
 #pragma once
 // Opening a table of the data set for sole use.
 //
-// The table is opened exclusively in the context's session.  When the main
-// session already holds it for exclusive use (the session registry while
-// the service menu's pack and reindex run), that opening is used instead:
-// nobody else can have the file then, and a second exclusive opening would
-// be refused.  An opening that the main session keeps shared still refuses
-// sole use to everyone, this copy included.  The guard closes only what it
-// opened.
+// The table is opened exclusively in the context's session.  When the
+// context's session or the main session already holds it for exclusive use
+// (the session registry, while the start's upgrade or the service menu's
+// pack and reindex run), that opening is used instead: nobody else can have
+// the file then, and a second exclusive opening would be refused.  An
+// opening that this program keeps shared still refuses sole use to
+// everyone, this copy included.  The guard closes only what it opened.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tables/dbf/header.h"
 
@@ -44,6 +45,10 @@ private:
     tables::Table* table_ = nullptr;
     bool own_ = false;
 };
+
+/// The openings of the table file `path` that the context's session and the
+/// main session keep (cursors in memory aside).
+std::vector<tables::Table*> openingsOf(const UpkeepContext& context, const std::string& path);
 
 /// Removes the .cdx of a table that is not open and clears the header's mark
 /// of it, so that the table opens without an index.  The mark goes first: an

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/os/file.h"
@@ -43,6 +44,30 @@ std::string backupBase(os::Vfs& vfs, const std::string& table) {
     }
 }
 
+constexpr const char* kBackupLine = "\nПрежние данные сохранены в файле ";
+
+/// What a marker tells: the backup's .dbf and the report of the loss.
+struct Told {
+    std::string backup;
+    std::string report;
+};
+
+Told readMarker(os::Vfs& vfs, const std::string& marker) {
+    std::unique_ptr<os::File> in = vfs.open(marker, {.readOnly = true});
+    std::string text(in->size(), '\0');
+    in->readExact(0, std::as_writable_bytes(std::span(text.data(), text.size())));
+    const size_t end = text.find('\n');
+    if (end == std::string::npos) return {text, {}};
+    return {text.substr(0, end), text.substr(end + 1)};
+}
+
+void removeBackup(os::Vfs& vfs, const std::string& backupDbf) {
+    if (backupDbf.empty()) return;
+    for (const char* ext : {"dbf", "fpt"})
+        if (auto f = existing(vfs, os::withExtension(backupDbf, ext))) vfs.remove(*f);
+    vfs.syncDirectory(os::parentOf(backupDbf));
+}
+
 }  // namespace
 
 std::string scratchOf(const std::string& table) {
@@ -54,8 +79,14 @@ void eraseScratch(os::Vfs& vfs, const std::string& table) {
         if (auto f = existing(vfs, os::withExtension(scratchOf(table), ext))) vfs.remove(*f);
 }
 
-void finishInterruptedSwap(os::Vfs& vfs, const std::string& table) {
+bool swapPending(os::Vfs& vfs, const std::string& table) {
+    return existing(vfs, markerOf(table)).has_value();
+}
+
+std::string finishInterruptedSwap(os::Vfs& vfs, const std::string& table) {
+    std::string report;
     if (std::optional<std::string> marker = existing(vfs, markerOf(table))) {
+        const Told told = readMarker(vfs, *marker);
         // The new files were complete: the renames are finished in order.
         if (auto fpt = existing(vfs, os::withExtension(scratchOf(table), "fpt"))) {
             std::optional<std::string> oldMemo = existing(vfs, os::withExtension(table, "fpt"));
@@ -65,20 +96,32 @@ void finishInterruptedSwap(os::Vfs& vfs, const std::string& table) {
         vfs.remove(*marker);
         if (auto cdx = existing(vfs, os::withExtension(table, "cdx"))) vfs.remove(*cdx);
         vfs.syncDirectory(os::parentOf(table));
+        if (told.report.empty())
+            removeBackup(vfs, told.backup);
+        else
+            report = told.report;
     }
     eraseScratch(vfs, table);
+    return report;
 }
 
-std::string swapIn(os::Vfs& vfs, const std::string& table, bool keepOld) {
+SwapResult swapIn(os::Vfs& vfs, const std::string& table, std::string_view loss) {
     const std::string folder = os::parentOf(table);
     const std::string scratch = scratchOf(table);
     const std::string old = backupBase(vfs, table);
     std::optional<std::string> oldMemo = existing(vfs, os::withExtension(table, "fpt"));
     std::optional<std::string> newMemo = existing(vfs, os::withExtension(scratch, "fpt"));
+    const SwapResult kept{old + ".dbf", loss.empty()
+                                            ? std::string()
+                                            : std::string(loss) + kBackupLine + old + ".dbf"};
     try {
         copyFile(vfs, table, old + ".dbf");
         if (oldMemo) copyFile(vfs, *oldMemo, old + ".fpt");
-        vfs.open(markerOf(table), {.create = true, .truncate = true})->sync();
+        {
+            auto marker = vfs.open(markerOf(table), {.create = true, .truncate = true});
+            marker->write(0, kept.backup + "\n" + kept.report);
+            marker->sync();
+        }
         vfs.syncDirectory(folder);
     } catch (...) {
         vfs.remove(markerOf(table));
@@ -95,11 +138,9 @@ std::string swapIn(os::Vfs& vfs, const std::string& table, bool keepOld) {
     if (auto cdx = existing(vfs, os::withExtension(table, "cdx"))) vfs.remove(*cdx);
     eraseScratch(vfs, table);
     vfs.syncDirectory(folder);
-    if (keepOld) return old + ".dbf";
-    vfs.remove(old + ".dbf");
-    if (oldMemo) vfs.remove(old + ".fpt");
-    vfs.syncDirectory(folder);
-    return "";
+    if (!kept.report.empty()) return kept;
+    removeBackup(vfs, kept.backup);
+    return {};
 }
 
 }  // namespace plat::core

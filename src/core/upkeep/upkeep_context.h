@@ -3,10 +3,12 @@
 // the application object: its places, the data session whose search path
 // holds the current profile, and its switches.
 //
-// The session is borrowed: it must outlive every call that is given the
+// The sessions are borrowed: they must outlive every call that is given the
 // context.  `mainSession`, when set, is the session that keeps the system
-// tables open while pack and reindex run in a private one; a table that it
-// holds for exclusive use is worked on through that opening.
+// tables open while pack and reindex run in a private one.  A table that
+// either session holds for exclusive use (the session registry, which the
+// callers hold so that nobody else works meanwhile) is worked on through
+// that opening; a rebuild closes it only while its files are swapped.
 
 #include <functional>
 #include <string>

@@ -1,9 +1,8 @@
 #include "documents/app/about_form.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
-#include <QUrl>
 
+#include "core/reports/shell_execute.h"
 #include "core/shell/pictures.h"
 
 namespace plat::documents {
@@ -27,7 +26,7 @@ bool HoverLabel::open() const {
     if (address_.empty()) return false;
     QString target = QString::fromStdString(address_).trimmed();
     if (!target.startsWith("http") && !target.contains("mailto:")) target.prepend("mailto:");
-    return QDesktopServices::openUrl(QUrl(target));
+    return core::ShExecute(target.toStdString()) == core::kShellOpened;
 }
 
 void HoverLabel::enterEvent(QEnterEvent* event) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
@@ -33,6 +34,16 @@ void enableWindowsBar(bool on) {
 
 }  // namespace
 
+void bringToFront(QWidget& form) {
+    QWidget& frame = frameOf(form);
+    form.show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(&frame))
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    QWidget* window = frame.window();
+    window->raise();
+    window->activateWindow();
+}
+
 void myform::returntoform(const std::vector<values::Value>& values) {
     resizer_->save_data();
     if (!values.empty()) impl_->result = values.front();
@@ -51,11 +62,9 @@ void myform::returntoform(const std::vector<values::Value>& values) {
                 caller->callMethod(call, values);
             }
         });
-        if (caller && self && caller != impl_->previous) {
-            caller->show();
-            caller->raise();
-            caller->activateWindow();
-        }
+        // The caller takes the keys again, also when it is a window of its
+        // own and this form stood inside the main window.
+        if (caller && self) bringToFront(*caller);
     }
     if (self) close();
 }

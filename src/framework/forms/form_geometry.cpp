@@ -1,5 +1,6 @@
 // The form base: the end of the opening (buttons, minimum size, restored
 // geometry, first show) and the geometry kept in the settings file.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +43,23 @@ QRect ontoRoom(QRect wanted, const QRect& room) {
     if (wanted.left() < room.left()) wanted.moveLeft(room.left());
     if (wanted.top() < room.top()) wanted.moveTop(room.top());
     return wanted;
+}
+
+/// The decoration that the window manager puts round a window of its own:
+/// known once the window has been shown; until then the main window's is
+/// the best guess.  None for a sub-window, whose geometry holds its own.
+QMargins decorationOf(const QWidget& frame) {
+    if (!frame.isWindow()) return {};
+    auto decoration = [](const QWidget& w) {
+        const QRect inner = w.geometry();
+        const QRect outer = w.frameGeometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    };
+    const QMargins own = decoration(frame);
+    if (!own.isNull()) return own;
+    const QWidget* main = core::workplace().window;
+    return main && main != &frame && main->isVisible() ? decoration(*main) : QMargins();
 }
 
 core::PlacedWindow placedOf(QWidget& form, bool maximizableChild) {
@@ -89,7 +107,8 @@ void myform::placeOverMainWindow() {
     const QRect room = screen->availableGeometry();
     const QPoint centre =
         over && over->isVisible() ? over->frameGeometry().center() : room.center();
-    QRect wanted(QPoint(0, 0), size());
+    // move() places the window with its decoration
+    QRect wanted(QPoint(0, 0), size().grownBy(decorationOf(*this)));
     wanted.moveCenter(centre);
     move(ontoRoom(wanted, room).topLeft());
 }
@@ -111,6 +130,10 @@ bool myform::init_resize(bool noVisible, bool noRestore) {
     layOut(noRestore);
     show();
     if (QWidget& frame = frameOf(*this); &frame != this && !frame.isVisible()) frame.show();
+    // The form opens in front with the keys, whatever the window manager's
+    // habit with new windows: also a list opened inside the main window from
+    // a window of its own (a chooser opened from an edit form).
+    if (!options_.modal && !QApplication::activeModalWidget()) bringToFront(*this);
     if (start_control) start_control->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -220,8 +243,9 @@ void myform::restorePlacement() {
     QRect wanted(placement.left, placement.top, placement.width, placement.height);
     wanted.setSize(wanted.size().expandedTo(frame.minimumSize()));
     // A place saved on a larger screen, or on one that is gone, comes back
-    // onto the room there is now.
-    wanted = ontoRoom(wanted, roomFor(frame));
+    // onto the room there is now, title bar and all.
+    const QMargins decoration = decorationOf(frame);
+    wanted = ontoRoom(wanted.marginsAdded(decoration), roomFor(frame)).marginsRemoved(decoration);
     if (wanted != frame.geometry()) frame.setGeometry(wanted);
 }
 

@@ -1,8 +1,11 @@
 // The form base: the command timer, the key handler and the scanner.
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <typeinfo>
 
 #include "core/app/application.h"
@@ -16,6 +19,7 @@ namespace plat::framework {
 namespace {
 
 constexpr int64_t kScanPauseMs = 300;  // a pause this long ends a scanner's burst
+constexpr int64_t kScanTickMs = 20;    // the longest the wait goes without a look at the clock
 
 /// The quick-find grid that has the focus: the grid itself or the grid
 /// whose viewport has it.
@@ -59,6 +63,8 @@ bool myform::previewKey(QKeyEvent& event) {
             impl_->scanEnded = true;
         else
             impl_->scanned += event.text().toStdString();
+        impl_->lastScanKey = os::clock().monotonicMillis();
+        if (impl_->scanWake) impl_->scanWake();
         return true;
     }
     if (!timerCommand_.empty()) return true;
@@ -116,17 +122,23 @@ bool myform::scaner_read() {
     impl_->scanned.clear();
     impl_->scanEnd = static_cast<int>(app->screen().number("scan_end", -1).toInt64());
     // The burst is what the keyboard has queued; it ends with the end key
-    // or with a pause of 0.3 seconds.
+    // or with a pause of 0.3 seconds.  The program waits on its event loop,
+    // woken by each key and by a timer, and measures the pause by the clock
+    // in use; the timer looks at that clock at least every kScanTickMs.
     const os::Clock& clock = os::clock();
-    int64_t lastKey = clock.monotonicMillis();
+    impl_->lastScanKey = clock.monotonicMillis();
+    QEventLoop wait;
+    QTimer tick;
+    tick.setSingleShot(true);
+    connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
+    impl_->scanWake = [&wait] { wait.quit(); };
     while (!impl_->scanEnded) {
-        const size_t before = impl_->scanned.size();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (impl_->scanned.size() != before)
-            lastKey = clock.monotonicMillis();
-        else if (clock.monotonicMillis() - lastKey > kScanPauseMs)
-            break;
+        const int64_t left = kScanPauseMs - (clock.monotonicMillis() - impl_->lastScanKey);
+        if (left < 0) break;
+        tick.start(static_cast<int>(std::min<int64_t>(left + 1, kScanTickMs)));
+        wait.exec();
     }
+    impl_->scanWake = nullptr;
     impl_->scanning = false;
     const QString code = QString::fromStdString(impl_->scanned);
     const bool read = code.size() > 1;

@@ -26,7 +26,12 @@ bool myform::load() {
         impl_->counted = true;
     }
     if (options_.privateSession) {
-        ownSession_ = std::make_unique<tables::DataSession>(app ? app->vfs() : os::realVfs());
+        // A Retry of the opening keeps the session and closes its tables:
+        // whatever holds the session keeps a live one.
+        if (ownSession_)
+            ownSession_->closeAll();
+        else
+            ownSession_ = std::make_unique<tables::DataSession>(app ? app->vfs() : os::realVfs());
         core::setenvir(*ownSession_);
         if (app) {
             ownSession_->setDefaultFolder(app->session().defaultFolder());
@@ -78,8 +83,6 @@ bool myform::openSteps(const core::OpenArguments& arguments) {
         cinmetod = arguments.inMethod;
         coutmetod = arguments.outMethod;
         if (!arguments.caller.empty()) coname = arguments.caller;
-        if (core::FormRegistry* forms = core::workplace().forms)
-            impl_->previous = forms->GetFormByName(coname);
     }
     if (opened && !arguments.inMethod.empty()) {
         const auto& given = arguments.values;

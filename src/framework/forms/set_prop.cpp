@@ -1,5 +1,6 @@
 #include "framework/forms/set_prop.h"
 
+#include <QLocale>
 #include <QMetaProperty>
 #include <QVariant>
 
@@ -39,7 +40,8 @@ std::optional<QString> literal(const QVariant& value) {
             return value.toString().left(kMostText);
         case QMetaType::Double:
         case QMetaType::Float:
-            return QString::number(value.toDouble(), 'g', 15).left(kMostText);
+            return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                .left(kMostText);
         case QMetaType::QString:
             return '[' + value.toString().left(kMostText).trimmed() + ']';
         default:

@@ -226,6 +226,14 @@ void _grid::showCurrent() {
     rows_->showCurrent();
 }
 
+void _grid::standOnNeighbour() {
+    if (parked_ || table().eof()) return;
+    // The walk goes from the row that was, in the order on the screen.
+    rows_->walker().go(table().recno());
+    rows_->step(1);
+    if (!rows_->passes()) rows_->step(-1);
+}
+
 void _grid::refresh() {
     if (parked_) return;
     rows_->refresh();
@@ -285,6 +293,11 @@ void _grid::focusOutEvent(QFocusEvent* event) {
 
 void _grid::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
+    if (saved_name.empty() && !pathLooked_) {
+        pathLooked_ = true;
+        saved_name = pathFromParents();
+        if (!saved_name.empty()) restore_data();
+    }
     if (!poll_.isActive() && !parked_) poll_.start();
 }
 

@@ -13,7 +13,10 @@
 //    выполнить сортировку / из за блокировки данных !!!".
 //  - the column layout (widths, display order, visibility, locked columns)
 //    saved in, restored from and cleared in grd_data (layout_store.h) under
-//    the grid's path `saved_name`, taken when the grid is made.
+//    the grid's path `saved_name`: given when the grid is made, or else
+//    taken from the names of its parents, up to its form, when it is first
+//    shown (and its layout restored then).  A grid with no path keeps no
+//    layout.
 //  - _resize: a change of the grid's width spread over its columns by the
 //    layout tags of its comment (column_layout.h).  The grid takes part in
 //    the layout tags (layout/tags.h) like any control: its comment, given
@@ -52,7 +55,8 @@ struct GridOptions {
     std::vector<ColumnInfo> columns;  // in collection order
     std::string comment = "v:h:";     // layout tags
     /// The form's name and the containers down to the grid, joined by
-    /// points; empty: taken from the widget's parents when first shown.
+    /// points; empty: taken from the widget's parents when first shown
+    /// (a grid without a name keeps no layout).
     std::string path;
     bool is_sorted = true;
 };
@@ -126,6 +130,13 @@ public:
     // --- rows ---
     /// Shows the record the table's pointer stands on.
     void showCurrent();
+    /// After the current row was deleted: the row below it on the screen
+    /// becomes current, or at the end the row above it.
+    void standOnNeighbour();
+    /// What the present order adds to the table's filter for a row to be
+    /// listed (its tag's condition and the key range), as a condition over
+    /// the table; empty: nothing.
+    std::string orderCondition();
     /// Reads the shown rows again (and rebuilds a sort that other sessions'
     /// writes have left behind).
     void refresh();
@@ -174,6 +185,7 @@ private:
     void keepRowsInPlace();
     void layoutPageRows();
     std::string rangeCondition() const;
+    std::string pathFromParents() const;
     struct SortKey {
         std::string expression;
         bool descending = false;
@@ -193,6 +205,7 @@ private:
     int lockColumns_ = 0;
     bool syncing_ = false;
     bool parked_ = false;
+    bool pathLooked_ = false;                     // an empty path was looked for at the first show
     bool catchUpOwed_ = false;                    // a change was seen but not yet caught up with
     bool pollFailed_ = false;                     // the last look failed; its message stands
     std::optional<tables::KeyRange> savedRange_;  // the snapshot's range

@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QStringList>
 #include <QWidget>
 
 #include "framework/forms/myform.h"
@@ -41,7 +42,21 @@ std::vector<ColumnState> _grid::columnStates() const {
     return states;
 }
 
+std::string _grid::pathFromParents() const {
+    // The grid's name and its named containers up to its form (or its
+    // window), from the form down; the toolkit's own parts have no name.
+    if (objectName().isEmpty()) return {};
+    QStringList names{objectName()};
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        const QString name = up->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) names.prepend(name);
+        if (qobject_cast<myform*>(up) || up->isWindow()) break;
+    }
+    return names.join(QLatin1Char('.')).toStdString();
+}
+
 void _grid::save_data() {
+    if (saved_name.empty()) return;  // a grid without a path keeps no layout
     LayoutStore store(table().session());
     if (!store.available()) return;
     // Widths are kept as they are at the form's designed width: the form
@@ -59,6 +74,7 @@ void _grid::save_data() {
 }
 
 void _grid::restore_data() {
+    if (saved_name.empty()) return;
     LayoutStore store(table().session());
     auto layout = store.find(saved_name);
     if (!layout) return;
@@ -80,6 +96,7 @@ void _grid::restore_data() {
 }
 
 void _grid::clear_data() {
+    if (saved_name.empty()) return;
     LayoutStore(table().session()).clear(saved_name);
 }
 

@@ -53,6 +53,21 @@ std::string _grid::rangeCondition() const {
     return c;
 }
 
+std::string _grid::orderCondition() {
+    tables::Table& t = table();
+    if (t.order().empty()) return {};
+    auto tag = t.tag(t.order());
+    if (!tag) return {};
+    std::string c = values::trimBlanks(tag->filter);
+    if (range_) {
+        if (range_->low)
+            if (auto l = literal(*range_->low)) c = joined(c, "(" + tag->key + ") >= " + *l);
+        if (range_->high)
+            if (auto h = literal(*range_->high)) c = joined(c, "(" + tag->key + ") <= " + *h);
+    }
+    return c;
+}
+
 void _grid::sort_save(bool clearHeader) {
     tables::Table& t = table();
     sort_save_index = t.order();

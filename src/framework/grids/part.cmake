@@ -17,6 +17,7 @@ set(plat_fw_grids_sources
     qfgrid_exchange.cpp
     qfgrid_marks.cpp
     quick_find.cpp
+    quick_find_seek.cpp
     row_walker.cpp
     selection.cpp
     selection_menu.cpp

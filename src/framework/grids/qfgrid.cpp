@@ -25,6 +25,21 @@ namespace plat::framework {
 namespace {
 const QColor kMarked(255, 255, 128);
 const QColor kUnmarked(255, 255, 255);
+
+/// The form that holds a widget, with its commands: the first parent that
+/// has them (a form in the main window is not the window itself).
+CommandHost* hostOf(const QWidget& widget) {
+    for (QWidget* up = widget.parentWidget(); up; up = up->parentWidget())
+        if (auto* host = dynamic_cast<CommandHost*>(up)) return host;
+    return nullptr;
+}
+
+/// The form as a widget, or the widget's window when no form holds it.
+QWidget* formWidgetOf(QWidget& widget) {
+    for (QWidget* up = widget.parentWidget(); up; up = up->parentWidget())
+        if (dynamic_cast<CommandHost*>(up)) return up;
+    return widget.window();
+}
 }  // namespace
 
 qfgrid::qfgrid(tables::Table& table, QfgridOptions options, QWidget* parent)
@@ -156,7 +171,7 @@ void qfgrid::whenLeft() {
 void qfgrid::mouseDoubleClickEvent(QMouseEvent* event) {
     _grid::mouseDoubleClickEvent(event);
     if (options_.dblclick_as_enter) {
-        if (auto* host = dynamic_cast<CommandHost*>(window()); host && host->onenter) {
+        if (CommandHost* host = hostOf(*this); host && host->onenter) {
             host->onenter();
             return;
         }
@@ -199,7 +214,7 @@ void qfgrid::dropEvent(QDropEvent* event) {
     QObject* source = event->source();
     if (!selection_ || !fromCopyButton(source, options_.drag_source)) return event->ignore();
     auto* button = qobject_cast<QWidget*>(source);
-    QWidget* form = button ? button->window() : nullptr;
+    QWidget* form = button ? formWidgetOf(*button) : nullptr;
     if (!form) return;
     // The page named drag_sprname of the page frame the button names.
     QString frame = button->property("pgfr_name").toString();
@@ -211,7 +226,7 @@ void qfgrid::dropEvent(QDropEvent* event) {
     if (!from || !from->is_podbor() || !from->selection_) return;
     all_unmark(true);
     for (const values::Value& key : from->selection_->markedKeys()) selection_->set(key, true);
-    if (auto* host = dynamic_cast<CommandHost*>(window())) try {
+    if (CommandHost* host = hostOf(*this)) try {
             host->callMethod("show_caption", {});
         } catch (const std::exception&) {
             // a form without the hook
@@ -237,9 +252,30 @@ int qfgrid::activeColumn() const {
 void qfgrid::openQuickFind(QChar firstKey, bool digit) {
     std::string tag =
         digit && !options_.numtagname.empty() ? options_.numtagname : options_.ctagname;
-    qwfind find(table(), {.tag = tag, .firstKey = firstKey, .range = keyRange()}, this);
+    // The window orders the table by its own tag: the rows this list hides
+    // under its own order (its condition and key range) stay hidden.
+    // A test that cannot be made hides nothing.
+    std::optional<expr::Program> listed;
+    try {
+        if (const std::string condition = orderCondition(); !condition.empty())
+            listed.emplace(table().compile(condition));
+    } catch (const std::exception&) {
+        listed.reset();
+    }
+    auto shown = [this, &listed] {
+        try {
+            return rows().passes() && (!listed || listed->test());
+        } catch (const std::exception&) {
+            return true;
+        }
+    };
+    qwfind find(table(), {.tag = tag, .firstKey = firstKey, .range = keyRange(), .shown = shown},
+                this);
+    const uint32_t start = find.text1().noldrec;
     connect(&find, &qwfind::pointerMoved, this, [this] { showCurrent(); });
     find.exec();
+    // Whatever happened in the window, the list stands on a row it shows.
+    if (!table().eof() && !rows().passes()) (void)table().go(start);
     showCurrent();
 }
 

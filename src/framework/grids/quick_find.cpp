@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "core/shell/desktop_services.h"
 #include "core/shell/service_menu.h"
 #include "core/shell/workplace.h"
 #include "core/ui/interaction.h"
@@ -78,7 +79,8 @@ qwfind::qwfind(tables::Table& table, const QuickFindOptions& options, QWidget* c
                                                        Qt::WindowTitleHint |
                                                        Qt::WindowCloseButtonHint),
       table_(table),
-      session_(table.session()) {
+      session_(table.session()),
+      shown_(options.shown) {
     setObjectName(QStringLiteral("qwfind"));
     setWindowTitle(QStringLiteral("Enter -выделить ; Esc - отмена"));
     setModal(true);
@@ -134,15 +136,6 @@ QString qwfind::shownKey() {
     }
 }
 
-bool qwfind::seekPrefix(const QString& prefix) {
-    if (table_.order().empty()) return false;
-    if (numeric_) {
-        auto number = values::Decimal::parse(prefix.trimmed().toStdString());
-        return number && table_.seek(values::Value(*number));
-    }
-    return table_.seek(values::Value(prefix.toStdString()));
-}
-
 void qwfind::typed(QChar c, int position) {
     const QString shown = text_->text();
     const QString before = shown.left(position);
@@ -164,7 +157,15 @@ void qwfind::up() {
         core::alert("Это первая запись", core::AlertIcon::Information);
         return;
     }
+    const uint32_t from = table_.eof() ? 0 : table_.recno();
     table_.skip(-1);
+    while (shown_ && !table_.bof() && !isShown()) table_.skip(-1);
+    if (!table_.eof() && shown_ && !isShown()) {
+        // Nothing shown above: the pointer stays.
+        (void)table_.go(from);
+        core::alert("Это первая запись", core::AlertIcon::Information);
+        return;
+    }
     text_->setText(shownKey());
     emit pointerMoved();
 }
@@ -175,6 +176,7 @@ void qwfind::down() {
         return;
     }
     table_.skip(1);
+    standShown(1);
     text_->setText(shownKey());
     emit pointerMoved();
 }
@@ -195,6 +197,8 @@ void qwfind::showEvent(QShowEvent* event) {
     if (auto* menu = core::workplace().menu)
         if (QMenu* actions = menu->actionsMenu()) actions->clear();
     text_->setFocus(Qt::ActiveWindowFocusReason);
+    // A box that cannot take the focus is told with a tone.
+    if (focusWidget() != text_) core::beep();
 }
 
 void qwfind::done(int result) {

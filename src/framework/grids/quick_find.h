@@ -10,7 +10,12 @@
 // the box followed by the character in upper case, then in lower case;
 // found, the box shows the record's key and the cursor moves on; not
 // found, the pointer goes near what the box shows and the character is
-// dropped.  Keys typed with Shift, Alt or Ctrl are ignored (except the
+// dropped.  Over a numeric key the digits typed are the beginning of the
+// number as it is written: "14" finds 14, else the first of 140-149, and
+// so on.  A list that hides some rows (its filter, its order's
+// condition and key range, "Показать выбранное") hands over its row test:
+// seeks and steps then pass over the rows it hides, so the window never
+// stops on one.  Keys typed with Shift, Alt or Ctrl are ignored (except the
 // double quote).  Up and Down move one record ("Это первая запись" and
 // "Это последняя запись" at the ends), Enter keeps the record found, Esc
 // goes back to the record where the search began.  Closing puts back the
@@ -21,6 +26,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -59,6 +65,8 @@ struct QuickFindOptions {
     std::string tag;                        // cTagName; empty: the order in force
     QChar firstKey;                         // nChar; null: none typed (F2)
     std::optional<tables::KeyRange> range;  // the caller's key range, put back on closing
+    /// Whether the caller's list shows the current record; empty: all.
+    std::function<bool()> shown;
 };
 
 class qwfind final : public QDialog {
@@ -91,12 +99,18 @@ protected:
 
 private:
     bool seekPrefix(const QString& prefix);
+    bool seekNumber(const QString& prefix);
+    bool isShown();
+    /// From the current record in `direction`, the first record shown.
+    void standShown(int direction);
+    bool keyBegins(const QString& prefix);
     void restore();
 
     tables::Table& table_;
     tables::DataSession& session_;
     qftext* text_ = nullptr;
     std::optional<expr::Program> key_;
+    std::function<bool()> shown_;
     bool numeric_ = false;
     bool restored_ = false;
 };

@@ -91,10 +91,17 @@ void datagrid::makeGrid() {
     arrange(Column{*datalist_});
 }
 
+bool datagrid::load() {
+    order_.reset();
+    datalist_.reset();  // maingrid and start_control forget it
+    return dataform::load();
+}
+
 bool datagrid::befor_init() {
     if (accessRefused()) return false;
     makeGrid();
     if (!maingrid) maingrid = datalist_.get();
+    if (!start_control) start_control = maingrid;  // the first key goes to the list
     order_ = std::make_unique<ListOrder>(mainTable(), sort_filter);
     return true;
 }

@@ -33,6 +33,7 @@
 // Every 4 seconds the grid shows what other workstations wrote and keeps
 // its current row; the list then builds its filtered order again.
 
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,8 +109,9 @@ public:
 
     /// The list grid; exists from the form's start.
     qfgrid& datalist();
-    /// The grid the operations work on (datalist unless a screen says so).
-    _grid* maingrid = nullptr;
+    /// The grid the operations work on (datalist unless a screen says so);
+    /// it empties itself when that grid goes.
+    QPointer<_grid> maingrid;
     tables::Table& mainTable();
     /// The main table's metadata, read now.
     TableFacts facts();
@@ -139,6 +141,9 @@ protected:
     /// Tests the access right, makes the grid and remembers the starting
     /// order; a screen that fills it calls this first.
     bool befor_init() override;
+    /// A Retry of the opening lets the grid of the failed pass go before
+    /// the tables it reads do.
+    bool load() override;
     void commands(dogr& registry) override;
     /// The grid takes the width the button bar gave the form.
     bool afte_resiize() override;

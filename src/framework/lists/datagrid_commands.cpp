@@ -72,8 +72,13 @@ bool datagrid::delete_(uint32_t recno) {
         throw;
     }
     if (deleted) {
-        table.skip(1);  // the row that took its place
-        if (table.eof()) table.goBottom();
+        // The row that took its place, in the order the list shows.
+        if (maingrid) {
+            maingrid->standOnNeighbour();
+        } else {
+            table.skip(1);
+            if (table.eof()) table.goBottom();
+        }
     }
     refocus();
     return deleted;

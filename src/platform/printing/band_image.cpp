@@ -9,11 +9,12 @@ namespace plat::printing::detail {
 
 namespace {
 constexpr double kEps = 0.01;
-}
+constexpr double kHidden = -1;  // the height of a box that is not printed
+}  // namespace
 
 CompiledBand::CompiledBand(const Band& band, const std::string& file, ReportScope& scope,
                            const expr::FunctionLibrary& functions, std::vector<Total>& totals)
-    : band_(&band), file_(file) {
+    : band_(&band), file_(file), events_(scope.events) {
     const bool takesTotals = band.kind == BandKind::GroupFooter || band.kind == BandKind::Summary;
     for (const Box& box : band.boxes) {
         try {
@@ -25,7 +26,7 @@ CompiledBand::CompiledBand(const Band& band, const std::string& file, ReportScop
                 t.line = box.line;
                 totals.push_back(t);
             }
-            texts_.emplace_back(split, scope, functions);
+            texts_.emplace_back(split, scope, functions, scope.events);
         } catch (const BoxTextError& e) {
             throw TemplateError(file, box.line, e.what());
         }
@@ -41,10 +42,22 @@ BandImage CompiledBand::layout(const TextMeasure& measure) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
         std::string text;
+        bool visible = b.visible;
+        if (!visible) {
+            heights[i] = kHidden;
+            continue;
+        }
         try {
             text = texts_[i].render();
         } catch (const BoxTextError& e) {
             throw TemplateError(file_, b.line, e.what());
+        }
+        if (events_) {
+            events_->beforeBox(b, text, visible);
+            if (!visible) {
+                heights[i] = kHidden;
+                continue;
+            }
         }
         lines[i] = wrapText(text, b.font, b.width - 2 * b.padding, measure);
         heights[i] = b.height;
@@ -57,6 +70,7 @@ BandImage CompiledBand::layout(const TextMeasure& measure) {
     }
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
+        if (heights[i] == kHidden) continue;
         if (std::abs(b.y + b.height - band_->height) < kEps) heights[i] = image.height - b.y;
         const double lh = measure.lineHeight(b.font);
         const double inner = heights[i] - 2 * b.padding;
@@ -73,7 +87,8 @@ BandImage CompiledBand::layout(const TextMeasure& measure) {
                 {{b.x + b.padding, top + static_cast<double>(k) * lh, b.width - 2 * b.padding, lh},
                  std::move(lines[i][k]),
                  b.font,
-                 b.align});
+                 b.align,
+                 b.line});
         }
         const double x2 = b.x + b.width, y2 = b.y + heights[i], w = b.ruleWidth;
         if (b.borders.top) image.rules.push_back({b.x, b.y, x2, b.y, w});

@@ -6,7 +6,8 @@
 // A box with `grow` grows until its text shows whole; the band grows with
 // its tallest box, and the boxes that reach the band's bottom in the template
 // stretch to the new bottom, so that the rules of a row stay level.  A box
-// that does not grow shows the lines that fit it (at least one).
+// that does not grow shows the lines that fit it (at least one).  A box that
+// is not visible, or that the events hide, is left out whole.
 
 #include <vector>
 
@@ -43,6 +44,7 @@ public:
 private:
     const Band* band_;
     std::string file_;
+    LayoutEvents* events_ = nullptr;
     std::vector<BoxText> texts_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/printing/field_call.h"
+
 namespace plat::printing {
 
 namespace {
@@ -143,10 +145,25 @@ std::string printedValue(const values::Value& v) {
 }
 
 BoxText::BoxText(const SplitText& text, const expr::Names& names,
-                 const expr::FunctionLibrary& functions) {
+                 const expr::FunctionLibrary& functions, FieldHooks* hooks)
+    : hooks_(hooks) {
     for (const TextPiece& p : text.pieces) {
         if (p.field.empty()) {
             segments_.push_back({p.literal, std::nullopt});
+            continue;
+        }
+        ++fields_;
+        const std::string field = values::trimBlanks(p.field);
+        if (detail::asksValue(field)) {
+            segments_.push_back({field, std::nullopt, Asks::Value});
+            continue;
+        }
+        if (auto call = detail::splitCall(field); call && hooks && !functions.find(call->name)) {
+            if (call->args.size() > 3)
+                throw BoxTextError("в поле [" + field + "] больше трех аргументов");
+            call->args.resize(3);
+            segments_.push_back(
+                {field, std::nullopt, Asks::Function, call->name, std::move(call->args)});
             continue;
         }
         try {
@@ -154,13 +171,24 @@ BoxText::BoxText(const SplitText& text, const expr::Names& names,
         } catch (const expr::ExprError& e) {
             throw BoxTextError("ошибка в поле [" + p.field + "]: " + e.what());
         }
-        ++fields_;
     }
+}
+
+std::string BoxText::ask(const Segment& s) const {
+    if (!hooks_) return {};
+    std::optional<values::Value> v = s.asks == Asks::Value
+                                         ? hooks_->getValue(s.literal)
+                                         : hooks_->userFunction(s.function, s.args);
+    return v ? printedValue(*v) : std::string();
 }
 
 std::string BoxText::render() {
     std::string out;
     for (Segment& s : segments_) {
+        if (s.asks != Asks::Nothing) {
+            out += ask(s);
+            continue;
+        }
         if (!s.program) {
             out += s.literal;
             continue;

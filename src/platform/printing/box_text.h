@@ -11,8 +11,16 @@
 // `BoxText` holds the compiled fields; `render` gives the text as printed:
 // texts without trailing blanks, numbers as they are held, dates as
 // dd.mm.yyyy, logicals as "Да"/"Нет", null as nothing.
+//
+// Given hooks, two kinds of field are asked of them when printed instead of
+// being evaluated: one that holds "&" outside quotes ([&cinfo], by its whole
+// text), and
+// one that is a single call of a function the library does not hold
+// ([Propis(plat.summa)], with the texts of its arguments).  Without hooks the
+// first prints nothing and the second is an unknown function.
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,6 +56,17 @@ struct SplitText {
 /// `firstTotal` numbers the totals' names so that they are unique in a report.
 SplitText splitBoxText(std::string_view text, int firstTotal = 1);
 
+/// Where the fields that a report cannot answer itself are asked.
+class FieldHooks {
+public:
+    virtual ~FieldHooks() = default;
+    /// nullopt: the field prints nothing.
+    virtual std::optional<values::Value> getValue(std::string_view name) = 0;
+    /// `args` as written, at most three; nullopt: the field prints nothing.
+    virtual std::optional<values::Value> userFunction(std::string_view name,
+                                                      std::span<const std::string> args) = 0;
+};
+
 /// How a field's value is printed.
 std::string printedValue(const values::Value& v);
 
@@ -56,19 +75,26 @@ class BoxText {
 public:
     BoxText() = default;
     /// Compiles every field; BoxTextError names a bad one.
-    BoxText(const SplitText& text, const expr::Names& names,
-            const expr::FunctionLibrary& functions);
+    BoxText(const SplitText& text, const expr::Names& names, const expr::FunctionLibrary& functions,
+            FieldHooks* hooks = nullptr);
 
     bool isConstant() const { return fields_ == 0; }
     /// BoxTextError names a field that cannot be evaluated.
     std::string render();
 
 private:
+    enum class Asks { Nothing, Value, Function };
     struct Segment {
-        std::string literal;  // the field's text when `program` is set
+        std::string literal;  // the field's text when it is a field
         std::optional<expr::Program> program;
+        Asks asks = Asks::Nothing;
+        std::string function;  // Asks::Function: the name, and its arguments
+        std::vector<std::string> args;
     };
+    std::string ask(const Segment& s) const;
+
     std::vector<Segment> segments_;
+    FieldHooks* hooks_ = nullptr;
     int fields_ = 0;
 };
 

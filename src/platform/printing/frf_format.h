@@ -15,16 +15,24 @@
 //   source plat                        rows the caller hands over
 //   source items table dov_tmp2        a table of the data folder
 //   source q sql "select * from t"     a read-only query over the data folder
+//   database database1 "CONNECTION"    a folder of tables, named by a
+//                                      connection text (folder_connection.h)
+//   source items table dov_tmp2 database database1
+//                                      a table (or sql) of that folder; a
+//                                      database precedes its sources
 //
-//   band title|pageheader|groupheader|data|groupfooter|summary|pagefooter
-//        [height H] [name N] [on "EXPR"] [source S] [newpage]
+//   band title|pageheader|groupheader|data|groupfooter|summary|pagefooter|child
+//        [height H] [name N] [on "EXPR"] [source S] [newpage] [columns N]
 //     A group header needs `on`, the expression whose change starts a group;
 //     the n-th group footer closes the n-th group header.  The data band needs
 //     `source` and prints once per row; there is one data band at most.  The
 //     title comes once at the top of the first page, below the page header;
 //     the summary once after the last row; the page header and footer at the
 //     top and bottom of every page.  `newpage` starts the band on a new page
-//     unless nothing is on the page yet.
+//     unless nothing is on the page yet.  A child band needs a name and
+//     prints only where a field calls showband("name").  `columns` (data
+//     band, 1 to 20) prints its rows across the page in that many columns.
+//     Names of bands, sources and databases are unique, in any letter case.
 //
 //   box X Y W H [options] = text       a box of the band above it
 //     options: name N, font "F", size PT, bold, italic,
@@ -36,6 +44,14 @@
 //     sources' fields as alias.field, the report's variables, `page`, `pages`
 //     (the total) and `today`; a group footer and the summary also take
 //     sum(EXPR) and count() over the rows of their group or of the report.
+//     showband("name") prints a child band below the band of the box, and
+//     newpage() begins a new page after it; both print nothing.
+//     When the report is bound to the program's events (report_object.h), a
+//     field that holds "&" outside quotes ([&cinfo]) asks the program for its
+//     value by that whole text, and a field that is one call of a function unknown to
+//     the report ([Propis(plat.summa)], up to three arguments) asks the
+//     program to compute it; unbound, the first prints nothing and the second
+//     is a mistake.
 //     A band is as high as `height` or its lowest box, whichever is more.
 //     Text wraps at the box's width; a box with `grow` grows downwards until
 //     its text shows whole, its band with it, and the boxes that reach the

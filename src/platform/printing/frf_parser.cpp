@@ -20,7 +20,8 @@ const std::map<std::string, BandKind, std::less<>> kBandKinds = {
     {"data", BandKind::Data},
     {"groupfooter", BandKind::GroupFooter},
     {"summary", BandKind::Summary},
-    {"pagefooter", BandKind::PageFooter}};
+    {"pagefooter", BandKind::PageFooter},
+    {"child", BandKind::Child}};
 
 struct PaperSize {
     double width, height;
@@ -103,6 +104,8 @@ private:
             t_.font.family = arg(st, i, "font").text;
             if (i + 1 < st.words.size()) t_.font.points = number(st, i, "font", 1, 200);
             if (i + 1 != st.words.size()) fail("font: лишние слова");
+        } else if (keyword == "database") {
+            database(st);
         } else if (keyword == "source") {
             source(st);
         } else if (keyword == "band") {
@@ -139,22 +142,40 @@ private:
         if (p.contentWidth() < 10 || p.contentHeight() < 10) fail("поля больше страницы");
     }
 
+    void database(const Statement& st) {
+        if (st.words.size() != 3) fail("database: нужны имя и текст соединения");
+        DatabaseDecl d;
+        d.line = line_;
+        d.name = frf::lower(st.words[1].text);
+        d.connection = st.words[2].text;
+        if (d.name.empty() || t_.database(d.name) || t_.source(d.name))
+            fail("имя \"" + d.name + "\" уже занято");
+        t_.databases.push_back(std::move(d));
+    }
+
     void source(const Statement& st) {
         SourceDecl s;
         s.line = line_;
         size_t i = 0;
         s.name = frf::lower(arg(st, i, "source").text);
-        if (s.name.empty() || t_.source(s.name)) fail("источник \"" + s.name + "\" уже описан");
+        if (s.name.empty() || t_.source(s.name) || t_.database(s.name))
+            fail("источник \"" + s.name + "\" уже описан");
         while (i + 1 < st.words.size()) {
             std::string w = frf::lower(st.words[++i].text);
             if (w == "table")
                 s.table = arg(st, i, "table").text;
             else if (w == "sql")
                 s.sql = arg(st, i, "sql").text;
+            else if (w == "database")
+                s.database = frf::lower(arg(st, i, "database").text);
             else
                 fail("source: неизвестное слово \"" + st.words[i].text + "\"");
         }
         if (!s.table.empty() && !s.sql.empty()) fail("источник: table или sql, не оба");
+        if (!s.database.empty()) {
+            if (!t_.database(s.database)) fail("база \"" + s.database + "\" не описана");
+            if (s.table.empty() && s.sql.empty()) fail("источнику базы нужны table или sql");
+        }
         t_.sources.push_back(std::move(s));
     }
 
@@ -178,6 +199,8 @@ private:
                 b.source = frf::lower(arg(st, i, "source").text);
             else if (w == "newpage")
                 b.newPage = true;
+            else if (w == "columns")
+                b.columns = static_cast<int>(number(st, i, "columns", 1, 20));
             else
                 fail("band: неизвестное слово \"" + st.words[i].text + "\"");
         }
@@ -185,6 +208,15 @@ private:
             fail("у заголовка группы нет выражения on");
         if (b.kind != BandKind::GroupHeader && !b.groupOn.empty())
             fail("on допустимо только у заголовка группы");
+        if (b.columns != 1 && b.kind != BandKind::Data)
+            fail("columns допустимо только у бэнда данных");
+        if (b.kind == BandKind::Child && b.name.empty()) fail("у дочернего бэнда нет имени");
+        if (!b.name.empty()) {
+            for (const Band& other : t_.bands) {
+                if (frf::lower(other.name) == frf::lower(b.name))
+                    fail("бэнд \"" + b.name + "\" уже описан");
+            }
+        }
         if (b.kind == BandKind::Data) {
             if (t_.find(BandKind::Data)) fail("второй бэнд данных");
             if (b.source.empty()) fail("у бэнда данных нет source");
@@ -193,7 +225,7 @@ private:
             fail("source допустимо только у бэнда данных");
         }
         if (b.kind != BandKind::Data && b.kind != BandKind::GroupHeader &&
-            b.kind != BandKind::GroupFooter && t_.find(b.kind))
+            b.kind != BandKind::GroupFooter && b.kind != BandKind::Child && t_.find(b.kind))
             fail("второй бэнд \"" + kind + "\"");
         t_.bands.push_back(std::move(b));
     }
@@ -281,6 +313,13 @@ const Band* ReportTemplate::find(BandKind kind) const {
 const SourceDecl* ReportTemplate::source(std::string_view name) const {
     for (const SourceDecl& s : sources) {
         if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+const DatabaseDecl* ReportTemplate::database(std::string_view name) const {
+    for (const DatabaseDecl& d : databases) {
+        if (d.name == name) return &d;
     }
     return nullptr;
 }

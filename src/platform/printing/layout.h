@@ -17,16 +17,52 @@
 //   more when it moves whole to a new page.
 // - A mistake of the template (an unknown name, a bad field, a value a total
 //   cannot add) is a TemplateError that names the file and the box's line.
+// - `events`, when given, hears the report being built (LayoutEvents) and
+//   answers the fields that ask (box_text.h).  Without it nothing is raised.
+//   A report laid out twice raises its page events in the final pass only.
+// - The functions showband("name") and newpage() are the layout's own: the
+//   first prints the child band of that name below the band that calls it,
+//   the second starts a new page after that band.  Both print nothing.
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "platform/expr/functions.h"
+#include "platform/printing/box_text.h"
 #include "platform/printing/data_source.h"
 #include "platform/printing/page_model.h"
 #include "platform/printing/report_template.h"
 
 namespace plat::printing {
+
+/// What the layout tells as it goes.  Every method has an empty default.
+class LayoutEvents : public FieldHooks {
+public:
+    /// Before the first band; `names` and `functions` are those the fields
+    /// see, valid until endDoc, for evaluating expressions in the current
+    /// state of the report.
+    virtual void beginDoc(const expr::Names& names, const expr::FunctionLibrary& functions) {
+        (void)names, (void)functions;
+    }
+    virtual void endDoc() {}
+    virtual void beginPage(int page) { (void)page; }
+    virtual void endPage(int page) { (void)page; }
+    /// A box is about to be laid out with `text`; either may be changed.
+    virtual void beforeBox(const Box& box, std::string& text, bool& visible) {
+        (void)box, (void)text, (void)visible;
+    }
+    /// A column of a multi-column band begins; `width` (mm) may be changed.
+    virtual void beginColumn(int column, double& width) { (void)column, (void)width; }
+    /// Rows of the data band read so far, in the first pass.
+    virtual void rowsRead(int rows) { (void)rows; }
+
+    std::optional<values::Value> getValue(std::string_view) override { return std::nullopt; }
+    std::optional<values::Value> userFunction(std::string_view,
+                                              std::span<const std::string>) override {
+        return std::nullopt;
+    }
+};
 
 struct LayoutInput {
     const ReportTemplate* report = nullptr;
@@ -36,6 +72,8 @@ struct LayoutInput {
     std::map<std::string, values::Value, std::less<>> variables;
     const TextMeasure* measure = nullptr;
     const expr::FunctionLibrary* functions = nullptr;
+    /// Not owned; nullptr: nothing is raised.
+    LayoutEvents* events = nullptr;
 };
 
 Document layoutReport(const LayoutInput& input);

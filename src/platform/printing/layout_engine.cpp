@@ -31,27 +31,56 @@ struct TotalState {
 
 class Engine {
 public:
-    explicit Engine(const LayoutInput& in) : in_(in), t_(*in.report), scope_(in) {
+    explicit Engine(const LayoutInput& in)
+        : in_(in),
+          t_(*in.report),
+          scope_(in),
+          functions_(in.functions ? *in.functions : expr::FunctionLibrary::builtins()) {
         for (const SourceDecl& s : t_.sources) {
             if (!scope_.rows(s.name))
                 throw TemplateError(t_.fileName, s.line, "нет данных источника \"" + s.name + "\"");
         }
+        addOwnFunctions();
         compile();
     }
 
     Document run() {
-        Document doc = pass();
-        if (scope_.usesPages) {
+        LayoutEvents* events = scope_.events;
+        if (events) events->beginDoc(scope_, functions_);
+        const bool twoPasses = scope_.usesPages;  // known once the fields are compiled
+        scope_.pageEvents = events && !twoPasses;
+        Document doc = pass(true);
+        if (twoPasses) {
             scope_.pages = values::Value(static_cast<int>(doc.pages.size()));
-            doc = pass();
+            scope_.pageEvents = events != nullptr;
+            doc = pass(false);
         }
+        if (events) events->endDoc();
         return doc;
     }
 
 private:
+    /// showband() and newpage(), which ask the page flow for what follows
+    /// the band being laid out.
+    void addOwnFunctions() {
+        auto* asked = &scope_.requests;
+        const auto text = [](const expr::ShapeArgs&) { return expr::Shape{values::Type::Text, 0}; };
+        functions_.add({"SHOWBAND", 1, 1,
+                        [asked](const expr::Args& a) {
+                            asked->bands.push_back(values::trimBlanks(a.text(0)));
+                            return values::Value(std::string());
+                        },
+                        text});
+        functions_.add({"NEWPAGE", 0, 0,
+                        [asked](const expr::Args&) {
+                            asked->newPage = true;
+                            return values::Value(std::string());
+                        },
+                        text});
+    }
+
     void compile() {
-        const expr::FunctionLibrary& fns =
-            in_.functions ? *in_.functions : expr::FunctionLibrary::builtins();
+        const expr::FunctionLibrary& fns = functions_;
         size_t footers = 0;
         for (const Band& b : t_.bands) {
             std::vector<Total> totals;
@@ -102,7 +131,7 @@ private:
         totals_.push_back(std::move(s));
     }
 
-    Document pass() {
+    Document pass(bool firstPass) {
         flow_.begin(t_, scope_, *in_.measure);
         for (auto& rows : scope_.allRows()) {
             rows->source->rewind();
@@ -113,10 +142,13 @@ private:
         resetTotals(-1);
         flow_.title();
         detail::SourceRows* rows = data_ ? scope_.rows(data_->band().source) : nullptr;
+        LayoutEvents* progress = firstPass ? scope_.events : nullptr;
+        int read = 0;
         bool first = true;
         if (rows) rows->source->rewind();
         while (rows && rows->source->next()) {
             rows->take();
+            if (progress) progress->rowsRead(++read);
             size_t changed = groups_.size();
             for (size_t g = 0; g < groups_.size(); ++g) {
                 const values::Value& key =
@@ -186,6 +218,7 @@ private:
     const LayoutInput& in_;
     const ReportTemplate& t_;
     detail::ReportScope scope_;
+    expr::FunctionLibrary functions_;
     std::vector<Group> groups_;
     std::optional<CompiledBand> data_;
     std::vector<TotalState> totals_;

@@ -1,5 +1,6 @@
 #include "platform/printing/page_canvas.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -49,7 +50,7 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), kDesk);
     if (doc_.pages.empty()) return;
-    const int left = std::max(kGap, (width() - pageWidth()) / 2);
+    const int left = pageLeft();
     for (int i = pageAt(event->rect().top()); i <= pageAt(event->rect().bottom()); ++i) {
         QRect page(left, pageTop(i), pageWidth(), pageHeight());
         painter.fillRect(page.translated(3, 3), QColor(0, 0, 0, 60));
@@ -60,6 +61,35 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
         drawPage(painter, doc_.pages[static_cast<size_t>(i)], pixelsPerMm());
         painter.restore();
     }
+}
+
+int PageCanvas::pageLeft() const {
+    return std::max(kGap, (width() - pageWidth()) / 2);
+}
+
+const TextRun* PageCanvas::textAt(QPoint point, int& page) const {
+    if (doc_.pages.empty()) return nullptr;
+    page = pageAt(point.y());
+    const double x = (point.x() - pageLeft()) / pixelsPerMm();
+    const double y = (point.y() - pageTop(page)) / pixelsPerMm();
+    for (const TextRun& t : doc_.pages[static_cast<size_t>(page)].texts) {
+        if (x >= t.rect.x && x <= t.rect.x + t.rect.width && y >= t.rect.y && y <= t.rect.bottom())
+            return &t;
+    }
+    return nullptr;
+}
+
+void PageCanvas::mousePressEvent(QMouseEvent* event) {
+    int page = 0;
+    const TextRun* text = event->button() == Qt::LeftButton && clicked_
+                              ? textAt(event->position().toPoint(), page)
+                              : nullptr;
+    if (text) {
+        clicked_(page, *text);
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void PageCanvas::resizeToZoom() {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 #include "platform/printing/page_model.h"
 
@@ -32,15 +33,25 @@ public:
     int pageTop(int index) const;
     /// The 0-based page at a height of the canvas.
     int pageAt(int y) const;
+    /// The text under a point of the canvas, and its page; nullptr for none.
+    const TextRun* textAt(QPoint point, int& page) const;
+    /// Called for a left click on a text.
+    void setTextClicked(std::function<void(int page, const TextRun& text)> clicked) {
+        clicked_ = std::move(clicked);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void resizeToZoom();
 
+    int pageLeft() const;
+
     const Document& doc_;
     double zoom_ = 1;
+    std::function<void(int page, const TextRun& text)> clicked_;
 };
 
 }  // namespace plat::printing

@@ -6,8 +6,17 @@
 // what is left of a page begins the next page when it fits there; a band
 // taller than a page is split between two lines of its text and flows on over
 // as many pages as it needs.  `page` is set before a band is laid out, so a
-// band shows the page it starts on.
+// band shows the page it starts on.  A band that is not visible is skipped.
+//
+// After a band is placed, the child bands its fields asked for with
+// showband() follow it, and after newpage() the next band begins a page.  A data band of
+// several columns is placed across the page, row after row; a row of them
+// that does not fit begins the next page.
+//
+// The scope's events hear every page begin and end when `pageEvents` is set,
+// and every column that begins.
 
+#include <map>
 #include <optional>
 
 #include "platform/printing/band_image.h"
@@ -30,15 +39,30 @@ public:
 private:
     void startPage();
     void finishPage();
+    void newPage();
     double capacity() const { return bottom_ - bodyTop_; }
+    BandImage layout(CompiledBand& band, ReportScope::Requests& asked);
+    void placeAcross(CompiledBand& band);
+    void endRow();
+    void serve(const CompiledBand& band, ReportScope::Requests& asked);
+    static bool shows(const std::optional<CompiledBand>& band) {
+        return band && band->band().visible;
+    }
 
     std::optional<CompiledBand> title_, pageHeader_, pageFooter_, summary_;
+    std::map<std::string, CompiledBand, std::less<>> children_;  // by lower-case name
     const ReportTemplate* t_ = nullptr;
     ReportScope* scope_ = nullptr;
     const TextMeasure* measure_ = nullptr;
     Document doc_;
     double y_ = 0, bodyTop_ = 0, bottom_ = 0;
     bool pageHasBody_ = false;
+    bool breakPending_ = false;  // newpage() was called: the next band begins a page
+    int depth_ = 0;              // child bands within child bands
+    // A row of a band of columns: the next column, its left edge, the row's
+    // height so far.
+    int column_ = 0;
+    double columnX_ = 0, rowHeight_ = 0;
 };
 
 }  // namespace plat::printing::detail

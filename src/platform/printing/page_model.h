@@ -20,6 +20,8 @@ struct TextRun {
     std::string text;
     FontStyle font;
     HAlign align = HAlign::Left;
+    /// The template line of the box it was printed from; 0 for none.
+    int object = 0;
 };
 
 /// A straight rule from (x1, y1) to (x2, y2).

@@ -11,7 +11,8 @@ void SourceRows::take() {
     for (size_t i = 0; i < n; ++i) row[i] = source->value(i);
 }
 
-ReportScope::ReportScope(const LayoutInput& input) : today(os::clock().today()) {
+ReportScope::ReportScope(const LayoutInput& input)
+    : today(os::clock().today()), events(input.events) {
     for (const auto& [name, value] : input.variables) {
         std::string key = name;
         for (char& c : key) {

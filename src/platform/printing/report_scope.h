@@ -44,6 +44,17 @@ public:
     /// Set when a field names `pages`: the layout then needs two passes.
     mutable bool usesPages = false;
 
+    /// Hears the report; nullptr when nobody does.
+    LayoutEvents* events = nullptr;
+    /// The page events are raised (the final pass).
+    bool pageEvents = false;
+    /// What the fields of the band laid out last asked for: showband(),
+    /// newpage().
+    struct Requests {
+        std::vector<std::string> bands;
+        bool newPage = false;
+    } requests;
+
 private:
     std::vector<std::unique_ptr<SourceRows>> sources_;
     std::map<std::string, values::Value, std::less<>> variables_;

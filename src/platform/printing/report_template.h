@@ -13,7 +13,17 @@
 
 namespace plat::printing {
 
-enum class BandKind { Title, PageHeader, GroupHeader, Data, GroupFooter, Summary, PageFooter };
+/// A child band prints only where a box of another band calls showband().
+enum class BandKind {
+    Title,
+    PageHeader,
+    GroupHeader,
+    Data,
+    GroupFooter,
+    Summary,
+    PageFooter,
+    Child
+};
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -46,7 +56,9 @@ struct Box {
     double padding = 0.5;    // mm, between the text and the box's edges
     /// The box grows downwards until its whole text shows.
     bool grow = false;
-    int line = 0;  // of the template file, for messages
+    /// false: the box is not printed at all.
+    bool visible = true;
+    int line = 0;  // of the template file, for messages; unique to the box
 };
 
 struct Band {
@@ -59,6 +71,10 @@ struct Band {
     std::string source;
     /// The band starts on a new page (not on the first page's first band).
     bool newPage = false;
+    /// false: the band is not printed at all.
+    bool visible = true;
+    /// Data band: across the page in this many columns, row after row.
+    int columns = 1;
     std::vector<Box> boxes;
     int line = 0;
 };
@@ -69,6 +85,17 @@ struct SourceDecl {
     std::string name;  // lower case
     std::string table;
     std::string sql;
+    /// The database whose folder holds the table (lower case); empty: the
+    /// folder the caller's connection reads.
+    std::string database;
+    int line = 0;
+};
+
+/// A connection to a folder of tables, by the text that names the folder
+/// (connectionFolder in folder_connection.h reads both of its forms).
+struct DatabaseDecl {
+    std::string name;  // lower case
+    std::string connection;
     int line = 0;
 };
 
@@ -84,11 +111,13 @@ struct ReportTemplate {
     std::string title;
     PageSetup page;
     FontStyle font;  // the default of every box
+    std::vector<DatabaseDecl> databases;
     std::vector<SourceDecl> sources;
     std::vector<Band> bands;  // in the file's order
 
     const Band* find(BandKind kind) const;
     const SourceDecl* source(std::string_view name) const;
+    const DatabaseDecl* database(std::string_view name) const;
 };
 
 }  // namespace plat::printing

@@ -49,6 +49,7 @@ ReportViewer::ReportViewer(Document doc, ViewerHooks hooks, QWidget* parent)
     scroll_->setPalette(desk);
     scroll_->setBackgroundRole(QPalette::Window);
     canvas_ = new PageCanvas(doc_, scroll_);
+    if (hooks_.textClicked) canvas_->setTextClicked(hooks_.textClicked);
     scroll_->setWidget(canvas_);
     scroll_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
@@ -189,7 +190,10 @@ bool ReportViewer::print() {
     }
     if (!go) return false;
     std::string error;
-    if (printDocument(doc_, printer, error)) return true;
+    if (printDocument(doc_, printer, error)) {
+        if (hooks_.printed) hooks_.printed();
+        return true;
+    }
     if (hooks_.showError)
         hooks_.showError(error);
     else

@@ -7,6 +7,8 @@
 //   Ctrl+P            print                              Ctrl+S  save as PDF
 //   Esc               close
 //
+// A click on a text of a page tells the hook which text it was.
+//
 // Only the pages in sight are drawn, so a report of hundreds of pages scrolls
 // as lightly as one of a single page.  The viewer asks for a file name or a
 // printer only through its hooks, so that the program's dialogs (and tests)
@@ -33,6 +35,10 @@ struct ViewerHooks {
     std::function<bool(QPrinter& printer)> askPrinter;
     /// Shows a failure (Russian, naming the file or printer).
     std::function<void(const std::string& message)> showError;
+    /// The document went to the printer.
+    std::function<void()> printed;
+    /// A click on a text of the 0-based page.
+    std::function<void(int page, const TextRun& text)> textClicked;
 };
 
 class PageCanvas;

@@ -1,8 +1,6 @@
 # The application object: state, start gates, session registry, one-copy
 # lock and user activation, with other copies as real processes.
 file(GLOB core_app_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
-if(TARGET plat_core_app AND TARGET plat_core_dictionary AND core_app_tests)
-  plat_add_test(core_app_test
-    SOURCES ${core_app_tests}
-    LIBS plat_core_app plat_core_dictionary LABELS core)
-endif()
+plat_add_test(core_app_test
+  SOURCES ${core_app_tests}
+  LIBS plat_core_app plat_core_dictionary LABELS core)

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app_fixture.h"
+#include "platform/tables/errors.h"
 
 namespace plat::core::testing {
 namespace {
@@ -83,6 +84,34 @@ TEST_F(AppTest, ExclusiveUseIsRefusedWhileAnotherCopyRuns) {
     messages_.alerts.clear();
     EXPECT_TRUE(app->indfile()) << ::testing::PrintToString(messages_.alerts);
     EXPECT_TRUE(app->packfile()) << ::testing::PrintToString(messages_.alerts);
+}
+
+// The registry's pointer may stand anywhere when sole use is asked for: the
+// own row stays locked all the same, and the pointer comes back.
+TEST_F(AppTest, ExclusiveUseKeepsTheOwnRowLockedWhereverThePointerStands) {
+    {
+        tables::DataSession s;
+        s.open(program() + "/reset.dbf")
+            .append(std::array{tables::Assignment{"fio", Value("закончил")}});
+    }
+    auto app = registered(work());
+    tables::Table& reset = app->session().table("reset");
+    reset.goTop();
+    ASSERT_NE(reset.recno(), app->res_rn);
+    const uint32_t elsewhere = reset.recno();
+    bool othersLockedOut = false;
+    EXPECT_TRUE(app->do_exclusiv([&] {
+        tables::DataSession probe;
+        try {
+            probe.open(program() + "/reset.dbf");
+        } catch (const tables::ConflictError&) {
+            othersLockedOut = true;
+        }
+    }));
+    EXPECT_TRUE(othersLockedOut);
+    tables::DataSession probe;
+    EXPECT_FALSE(probe.open(program() + "/reset.dbf").canLockRecord(app->res_rn));
+    EXPECT_EQ(app->session().table("reset").recno(), elsewhere);
 }
 
 TEST_F(AppTest, SecondCopyInOneFolderEndsAndRaisesTheFirst) {

@@ -71,6 +71,23 @@ TEST_F(ActivationTest, PerProfileRowAppliesInTheProfileEnteredAtLogin) {
     EXPECT_EQ(app_->cright, ",0,7,,");
 }
 
+// A per-profile row may replace the rights of one member of a group: it is
+// found by the member's own id before the group's, and its own allowed
+// profiles apply as the profile choice would apply them.
+TEST_F(ActivationTest, MembersOwnPerProfileRowComesBeforeTheGroups) {
+    add(60, "", {.right = ",0,8,", .profile = "\"second\"", .profil = "second"});
+    app_->setProfilname("second");
+    EXPECT_EQ(login("кассир"), Activation::Done);
+    EXPECT_EQ(app_->cright, ",0,8,,");
+    EXPECT_EQ(app_->usergroup_id, 50) << "still the group's named row";
+    EXPECT_EQ(app_->profilname(), "second");
+
+    add(61, "", {.right = ",0,4,", .profile = "\"main\"", .profil = "second"});
+    EXPECT_EQ(login("одиночка"), Activation::Done);
+    EXPECT_EQ(app_->cright, ",0,4,,");
+    EXPECT_EQ(app_->profilname(), "main") << "the row allows only main";
+}
+
 TEST_F(ActivationTest, OwnRightsWithoutTheGroupLookup) {
     EXPECT_EQ(login("кассир", true), Activation::Done);
     EXPECT_EQ(app_->usergroup_id, 60);

@@ -32,5 +32,28 @@ TEST_F(InstallationTest, MessageReachesOnlyARunningUser) {
     EXPECT_EQ(Send_Message(*s, "Привет", "petrov", "pc1#ivanov"), 1) << "its copy has ended";
 }
 
+TEST_F(InstallationTest, ShownMessagesLeaveTheQueueOnceNobodyElseHasItOpen) {
+    auto s = dataSession();
+    auto petrov = dataSession();
+    petrov->open("reset").append(std::array{tables::Assignment{"comp_info", Value("pc2#petrov")}},
+                                 {.lock = true});
+    ASSERT_EQ(Send_Message(*s, "Первое", "petrov", "pc1#ivanov"), 0);
+    ASSERT_EQ(Send_Message(*s, "Второе", "petrov", "pc1#ivanov"), 0);
+
+    // A sender has the queue open while petrov reads: the shown rows stay
+    // marked until a later poll finds the queue free.
+    auto sender = dataSession();
+    tables::Table& held = sender->open("messages");
+    EXPECT_EQ(receiveMessages(*petrov, "petrov").size(), 2u);
+    EXPECT_EQ(held.recordCount(), 2u);
+    sender->closeAll();
+
+    ASSERT_EQ(Send_Message(*s, "Третье", "petrov", "pc1#ivanov"), 0);
+    const std::vector<Message> third = receiveMessages(*petrov, "petrov");
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third[0].text, "Третье");
+    EXPECT_EQ(sender->open("messages").recordCount(), 0u) << "the queue does not grow";
+}
+
 }  // namespace
 }  // namespace plat::core::testing

@@ -61,6 +61,17 @@ TEST(AlertBox, WithOnlyAMessageIsAnOkBoxWithTheExclamationAndAThirtySecondTimeOu
     EXPECT_TRUE(thirty);
 }
 
+TEST(AlertBox, ABoxWithoutATimeOutWaitsForItsAnswer) {
+    test::qtApp();
+    Alert message;
+    message.text = "Сообщение от pc1#ivanov";
+    message.timeoutSeconds = -1;
+    auto box = makeAlertBox(message);
+    for (QTimer* timer : box->findChildren<QTimer*>()) EXPECT_EQ(timer->interval(), 0);
+    runBox(*box, [](QMessageBox& shown) { shown.buttons().front()->click(); });
+    EXPECT_FALSE(alertAnswer(*box));
+}
+
 TEST(AlertBox, AnswersYesOnlyForTheYesButton) {
     test::qtApp();
     struct Case {

@@ -11,6 +11,7 @@
 #include "core/settings/settings_file.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/main_window.h"
+#include "core/shell/popup_bars.h"
 #include "fake_form.h"
 #include "qt_test_app.h"
 #include "recording_interaction.h"
@@ -69,6 +70,15 @@ protected:
     std::vector<std::string> modal;
     int exits = 0, bold = 0, size = -1;
 };
+
+TEST_F(ServiceMenuTest, TheNextBarOfAPopupCountsItsBarsAndSeparators) {
+    QMenu* service = pad("servis");
+    ASSERT_NE(service, nullptr);
+    const int bars = static_cast<int>(service->actions().size());
+    ASSERT_GT(bars, 2);
+    EXPECT_EQ(NextBarId("SERVIS"), std::to_string(bars + 1));
+    EXPECT_EQ(NextBarId("нет такого"), "1");
+}
 
 TEST_F(ServiceMenuTest, PadsStandInTheirOrderWithoutAHelpPad) {
     QStringList titles;

@@ -241,6 +241,31 @@ TEST_F(RestructureTest, ARebuildStoppedBetweenItsRenamesIsCompletedByTheNextRun)
               (Rows{{"1", "первая"}, {"2", std::string(300, 'x')}}));
     EXPECT_FALSE(exists("PLAT_new.dbf"));
     EXPECT_FALSE(exists("PLAT_new.swp"));
+    EXPECT_FALSE(exists("PLAT_old.dbf")) << "nothing was lost: the copy of the old files goes";
+    EXPECT_TRUE(ui_.alerts.empty());
+}
+
+TEST_F(RestructureTest, ACutSwapThatLostDataIsToldByTheRunThatCompletesIt) {
+    std::vector<FieldDef> old{{"ID", FieldType::Numeric, 5}, {"EXTRA", FieldType::Memo}};
+    makeTable("DROPPED", old, {{1, "важное"}, {2, ""}});
+    writeFileList({{.f_name = "DROPPED"}});
+    writeFieldDictionary({{"DROPPED", {{"ID", FieldType::Numeric, 5}}}});
+    {
+        StopAtRename stop(inData("DROPPED_new.dbf"));
+        tables::DataSession s(stop);
+        s.setSearchPath(dataFolder());
+        UpkeepContext c{.session = s};
+        EXPECT_THROW(Dict_Upd(c, true), os::ProcessCut);
+    }
+    EXPECT_TRUE(ui_.alerts.empty()) << "the cut run told nothing";
+    EXPECT_TRUE(Dict_Upd(context_, true));
+    EXPECT_EQ(ui_.alerts, std::vector<std::string>{
+                              "При перестройке таблицы DROPPED.DBF потеряна часть данных.\n"
+                              "Удалены заполненные поля: EXTRA\n"
+                              "Прежние данные сохранены в файле " +
+                              inData("DROPPED_old.dbf")});
+    EXPECT_EQ(rowsOf("DROPPED_old", {"id", "extra"}), (Rows{{"1", "важное"}, {"2", ""}}));
+    EXPECT_EQ(fieldsOfTable("DROPPED").size(), 1u);
 }
 
 TEST_F(RestructureTest, MissingFilesAreReportedAndStopTheRun) {

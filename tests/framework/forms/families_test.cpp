@@ -1,6 +1,7 @@
 // Modal dialogs and data forms, bound values and control snapshots.
 #include <gtest/gtest.h>
 
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -149,6 +150,35 @@ TEST_F(Families, ASnapshotHoldsTheMarkedControlsAndComesBack) {
     EXPECT_EQ(form->name_->text(), "x");  // the brace ended its statement
     EXPECT_TRUE(form->flag_->isChecked());
     EXPECT_EQ(form->count->value(), 3);
+}
+
+TEST_F(Families, ThePresetRowBringsBackEveryDigitAndTheTrimmedText) {
+    ProbeLog log;
+    forms().add("marked", [&] { return std::make_unique<Marked>(log); });
+    auto* form = dynamic_cast<Marked*>(forms().ShowForm("marked"));
+    ASSERT_TRUE(form);
+    auto* sum = new QDoubleSpinBox(form);
+    sum->setObjectName("Sum");
+    sum->setDecimals(0);
+    sum->setRange(0, 1e18);
+    sum->setProperty("restored", true);
+    const double big = 12345678901234567.0;
+    sum->setValue(big);
+    form->name_->setText("  Иванов  ");
+    framework::set_prop& snap = form->Set_prop1();
+    snap.objectdata.clear();
+    snap.save_default(*sum);
+    snap.save_default(*form->name_);
+
+    sum->setValue(0);
+    form->name_->setText("x");
+    tables::Table& defaults = form->session().open("defaults");
+    snap.restore_default();  // no row: nothing changes
+    EXPECT_EQ(form->name_->text(), "x");
+    defaults.append(std::vector<tables::Assignment>{{"id", 1}, {"objectdata", snap.objectdata}});
+    snap.restore_default();
+    EXPECT_EQ(sum->value(), big) << snap.objectdata;
+    EXPECT_EQ(form->name_->text(), "Иванов");
 }
 
 TEST_F(Families, AnotherFormsControlsAreSnapshotBelowTheirOwnForm) {

@@ -232,6 +232,40 @@ TEST_F(Keys, TheScannersBurstGoesToTheFormLessItsLastCharacter) {
     EXPECT_TRUE(app().screen().logical("ScanEnabled"));
 }
 
+/// Moves the test's clock on when its event comes, after the keys posted
+/// before it.
+class ClockMover final : public QObject {
+public:
+    ClockMover(os::ManualClock& clock, int64_t millis) : clock_(clock), millis_(millis) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        clock_.advance(millis_);
+        return true;
+    }
+
+private:
+    os::ManualClock& clock_;
+    int64_t millis_;
+};
+
+TEST_F(Keys, AScannersBurstWithoutItsEndKeyEndsAtAPause) {
+    ASSERT_TRUE(form);
+    app().store_var("ScanEnabled", true);
+    app().store_var("Scan_start", int('~'));
+    app().store_var("scan_end", 13);
+    form->name_->setFocus();
+    ClockMover pause(installation().clock(), 301);
+    for (const char* key : {"7", "7", "1"})
+        QCoreApplication::postEvent(form->name_, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier,
+                                                               QString::fromLatin1(key)));
+    QCoreApplication::postEvent(&pause, new QEvent(QEvent::User));
+    press(*form->name_, Qt::Key_AsciiTilde);
+    EXPECT_EQ(log.scanned, std::vector<std::string>{"77"});
+    EXPECT_TRUE(app().screen().logical("ScanEnabled"));
+}
+
 TEST_F(Keys, LockAllRestoresExactlyTheEarlierStates) {
     ASSERT_TRUE(form);
     form->flag_->setEnabled(false);

@@ -7,7 +7,11 @@
 #include "core/shell/form_registry.h"
 #include "framework/forms/modalform.h"
 #include "framework/support/qt_app.h"
+#include "framework/support/retry_once.h"
 #include "framework/support/test_installation.h"
+#include "platform/tables/data_session.h"
+#include "platform/tables/errors.h"
+#include "platform/tables/table.h"
 #include "probe_form.h"
 
 namespace plat::fwtest {
@@ -179,27 +183,6 @@ TEST_F(Opening, TheGeometryIsSavedOnCloseAndComesBackOntoTheScreen) {
     EXPECT_TRUE(screen.contains(form->geometry())) << form->geometry().x();
 }
 
-/// Answers the first error box with Retry and every later one with Ignore.
-class RetryOnce final : public core::Interaction {
-public:
-    explicit RetryOnce(core::Interaction& after) : after_(after) { core::setInteraction(this); }
-    ~RetryOnce() override { core::setInteraction(&after_); }
-    RetryOnce(const RetryOnce&) = delete;
-    RetryOnce& operator=(const RetryOnce&) = delete;
-    bool alert(const core::Alert&) override { return false; }
-    void status(const std::string&) override {}
-    void progressStart(int, const std::string&) override {}
-    void progressStep(int, const std::string&) override {}
-    void progressEnd() override {}
-    core::ErrorChoice errorBox(const core::ErrorBox&) override {
-        return boxes++ == 0 ? core::ErrorChoice::Retry : core::ErrorChoice::Ignore;
-    }
-    int boxes = 0;
-
-private:
-    core::Interaction& after_;
-};
-
 /// A form (of either family) with one command of its own, whose last step
 /// of the opening finds a table missing the first time.
 template <class Base>
@@ -241,6 +224,49 @@ TEST_F(Opening, RetryOfAFailedOpeningCountsAndRegistersOnce) {
         EXPECT_EQ(app().ndscount, 0);
         EXPECT_EQ(app().screen().number("Modal_Levell").toInt64(), 0);
     }
+}
+
+/// A form that names the control the keys go to, and one that opens only
+/// while no other copy of the program runs.
+class Focused final : public ProbeForm {
+public:
+    explicit Focused(ProbeLog& log) : ProbeForm(log, {.name = "focused", .caption = "Проба"}) {
+        start_control = flag_;
+    }
+};
+class Alone final : public ProbeForm {
+public:
+    explicit Alone(ProbeLog& log) : ProbeForm(log, {.name = "alone", .caption = "Сервис"}) {
+        db_lock = true;
+    }
+};
+
+TEST_F(Opening, TheStartControlHasTheKeysWhenTheFormOpens) {
+    forms().add("focused", [this] { return std::make_unique<Focused>(log); });
+    auto* form = dynamic_cast<Focused*>(forms().ShowForm("focused"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->focusWidget(), form->flag_);
+}
+
+TEST_F(Opening, AFormForTheProgramAloneRefusesWhileAnotherCopyRuns) {
+    forms().add("alone", [this] { return std::make_unique<Alone>(log); });
+    const std::string registry = app().session().table("reset").path();
+    tables::DataSession other;  // another workstation's copy of the program
+    tables::Table& theirs = other.open(registry, {.alias = "reset", .exclusive = false});
+    EXPECT_EQ(forms().ShowForm("alone"), nullptr);
+    EXPECT_EQ(ui().alerts.size(), 1u);
+    EXPECT_EQ(app().ndscount, 0);
+    // our copy holds the registry shared again, as any running copy does
+    ASSERT_NE(app().session().find("reset"), nullptr);
+    tables::DataSession third;
+    EXPECT_THROW(third.open(registry, {.alias = "reset", .exclusive = true}), tables::TableError);
+
+    other.close(theirs);
+    ASSERT_TRUE(forms().ShowForm("alone"));
+    EXPECT_THROW(third.open(registry, {.alias = "reset", .exclusive = false}),
+                 tables::TableError);  // ours alone
+    installation().closeForms();
+    EXPECT_NO_THROW(third.open(registry, {.alias = "reset", .exclusive = false}));
 }
 
 /// A form opened without an in-method, whose default call decides.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include "core/shell/main_window.h"
 #include "core/shell/service_menu.h"
@@ -11,6 +12,7 @@
 #include "framework/forms/myform.h"
 #include "framework/grids/grid_base.h"
 #include "framework/grids/layout_store.h"
+#include "framework/grids/qfgrid.h"
 #include "framework/grids/quick_find.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
@@ -49,6 +51,33 @@ protected:
     }
 };
 
+/// A chooser of users: a selection grid made without a path, on which a
+/// double click runs the form's Enter command.
+class UserPicker final : public framework::myform {
+public:
+    UserPicker() : myform({.name = "user_pick", .caption = "Выбор пользователя"}) {}
+    std::unique_ptr<framework::qfgrid> grid;
+    int entered = 0;
+
+protected:
+    bool opendata() override {
+        session().open("usern");
+        setMainAlias("usern");
+        return true;
+    }
+    bool befor_init() override {
+        framework::QfgridOptions o;
+        o.grid = {.name = "picks", .columns = {{"id", "Код", 60}, {"name", "Имя", 200}}};
+        o.podbor_key = "id";
+        o.dblclick_as_enter = true;
+        grid = std::make_unique<framework::qfgrid>(session().table("usern"), o, this);
+        grid->setMinimumSize(300, 160);
+        arrange(framework::Column{*grid});
+        onenter = framework::Command("choose()", [this] { ++entered; });
+        return true;
+    }
+};
+
 class GridInMainWindow : public FrameworkTest {
 protected:
     GridInMainWindow()
@@ -61,6 +90,7 @@ protected:
                   .settings = &installation().settings()}) {
         menu_.build();
         forms_.add("user_list", [] { return std::make_unique<UserList>(); });
+        forms_.add("user_pick", [] { return std::make_unique<UserPicker>(); });
         window_.setGeometry(40, 30, 1000, 700);
         window_.showMaximized();
         settle();
@@ -109,6 +139,29 @@ TEST_F(GridInMainWindow, QuickFindStandsOverItsListNotOverTheMainWindow) {
     framework::qwfind find(form->session().table("usern"), {}, form->grid.get());
     EXPECT_EQ(find.pos(), frame->mapToGlobal(QPoint()));
     EXPECT_EQ(find.width(), 426);
+}
+
+TEST_F(GridInMainWindow, ADoubleClickRunsTheEnterCommandOfTheGridsOwnForm) {
+    auto* form = dynamic_cast<UserPicker*>(forms_.ShowForm("user_pick"));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+    settle();
+    framework::qfgrid& grid = *form->grid;
+    ASSERT_GT(grid.rows().windowRows(), 0);
+    const QRect cell = grid.visualRect(grid.model()->index(0, 1));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(form->entered, 1);
+    EXPECT_FALSE(grid.is_key_select(grid.rows().keyAt(0)));  // not marked instead
+}
+
+TEST_F(GridInMainWindow, AGridMadeWithoutAPathTakesItFromItsForm) {
+    auto* form = dynamic_cast<UserPicker*>(forms_.ShowForm("user_pick"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->grid->saved_name, "user_pick.picks");
+    form->grid->save_data();
+    framework::LayoutStore store(form->session());
+    EXPECT_TRUE(store.find("user_pick.picks"));
+    EXPECT_FALSE(store.find(""));
 }
 
 }  // namespace

@@ -146,5 +146,30 @@ TEST_F(GridLayoutTest, LockedColumnsStayWhenTheGridScrollsSideways) {
     EXPECT_FALSE(locked->isVisible());
 }
 
+TEST_F(GridLayoutTest, AGridWithoutAPathTakesItFromItsParentsWhenFirstShown) {
+    makeLayouts();
+    tables::Table& t = makeNumbered(5);
+    LayoutStore(session).save("firms.page1.datalist", {"{_ColumX2,130,1,.t.,,,,} ", 0});
+    QWidget form;
+    form.setObjectName("firms");
+    auto* page = new QWidget(&form);
+    page->setObjectName("page1");
+    auto* box = new QWidget(page);  // a container without a name is no part of it
+    _grid grid(t, {.name = "datalist", .columns = {{"kod", "Код", 60}, {"name", "Имя", 200}}}, box);
+    grid.save_data();  // not shown yet: no path, nothing written
+    EXPECT_FALSE(LayoutStore(session).find(""));
+    form.show();
+    fwtest::settle();
+    EXPECT_EQ(grid.saved_name, "firms.page1.datalist");
+    EXPECT_EQ(grid.columnWidth(1), 130);
+    EXPECT_EQ(grid.horizontalHeader()->visualIndex(1), 0);
+
+    _grid nameless(t, {.columns = {{"kod", "Код", 60}}}, page);
+    nameless.show();
+    nameless.save_data();
+    EXPECT_TRUE(nameless.saved_name.empty());
+    EXPECT_FALSE(LayoutStore(session).find(""));
+}
+
 }  // namespace
 }  // namespace plat::framework

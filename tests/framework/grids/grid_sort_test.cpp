@@ -231,5 +231,27 @@ TEST_F(GridSortTest, ASortKeepsToTheListsKeyRange) {
     EXPECT_EQ(shownKods(*grid), (std::vector<int>{3, 4, 5}));
 }
 
+TEST_F(GridSortTest, AfterADeletionTheNeighbourOnTheScreenBecomesCurrent) {
+    tables::Table& t = makeFirms(firms());
+    auto grid = gridOver(t);
+    ASSERT_TRUE(grid->sortbycolumn(1));  // Дельта 5, Гамма 3, Вега 1, Бета 4, Альфа 2
+    struct Step {
+        int deleted, current;
+    };
+    // the middle, the last (the row above takes over), the first
+    for (Step s : {Step{1, 4}, Step{2, 4}, Step{5, 3}}) {
+        ASSERT_TRUE(t.seek(Value(s.deleted), "KOD"));
+        t.markDeleted();
+        grid->standOnNeighbour();
+        grid->refresh();
+        grid->showCurrent();
+        EXPECT_EQ(t.value("kod"), Value(s.current)) << s.deleted;
+        const int row = grid->rows().currentRow();
+        ASSERT_GE(row, 0) << s.deleted;
+        EXPECT_EQ(grid->rows().cell(row, 0), Value(s.current)) << s.deleted;
+    }
+    EXPECT_EQ(shownKods(*grid), (std::vector<int>{3, 4}));
+}
+
 }  // namespace
 }  // namespace plat::framework

@@ -298,5 +298,58 @@ TEST_F(QfgridTest, TheKeyRangeHoldsForMarkingAllAndSurvivesQuickFind) {
     EXPECT_EQ(t.value("kod"), Value(5));
 }
 
+TEST_F(QfgridTest, QuickFindPassesOverTheRowsTheListHides) {
+    // Вега (kod 1) comes first by name, but each list below hides it: the
+    // search goes on to Веста and the list stands on a row it shows.
+    struct Case {
+        const char* what;
+        std::function<void(qfgrid&, tables::Table&)> hide;
+    };
+    const std::vector<Case> cases = {
+        {"the order's condition",
+         [](qfgrid& grid, tables::Table& t) {
+             t.addTag({.name = "OTBOR", .key = "kod", .filter = "kod >= 2", .temporary = true});
+             grid.sort_save(true);
+             grid.rows().goTop();
+         }},
+        {"the key range",
+         [](qfgrid& grid, tables::Table&) {
+             grid.setKeyRange(tables::KeyRange{Value(2), Value(5)});
+         }},
+        {"the marked rows only",
+         [](qfgrid& grid, tables::Table&) {
+             for (int k : {3, 5}) grid.mark_id(Value(k));
+             grid.filter_mark(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        tables::Table& t = makeFirms({{1, "Вега", nullptr},
+                                      {2, "Альфа", nullptr},
+                                      {3, "Веста", nullptr},
+                                      {4, "Бета", nullptr},
+                                      {5, "Дельта", nullptr}});
+        {
+            QfgridOptions o = options();
+            o.lqfenable = true;
+            o.ctagname = "NAME";
+            qfgrid grid(t, o);
+            grid.show();
+            c.hide(grid, t);
+            QTimer::singleShot(0, [] {
+                if (auto* find = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    find->accept();
+            });
+            grid.openQuickFind(QChar(u'в'), false);
+            EXPECT_EQ(t.value("kod"), Value(3)) << c.what;
+            EXPECT_TRUE(grid.rows().passes()) << c.what;
+            const int row = grid.rows().currentRow();
+            ASSERT_GE(row, 0) << c.what;
+            EXPECT_EQ(grid.rows().cell(row, 0), Value(3)) << c.what;
+        }
+        session.closeAll();
+        for (const char* file : {"firms.dbf", "firms.cdx"}) std::filesystem::remove(path(file));
+    }
+}
+
 }  // namespace
 }  // namespace plat::framework

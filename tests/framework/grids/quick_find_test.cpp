@@ -52,6 +52,35 @@ TEST_F(QuickFindTest, TypedLettersFindTheKeyThatBeginsSoAndADeadEndIsDropped) {
     EXPECT_EQ(find.text1().cursorPosition(), 4);
 }
 
+TEST_F(QuickFindTest, LowerCaseTypingFindsAKeyKeptInMixedCase) {
+    tables::Table& t = names();
+    t.addTag({.name = "NAMEM", .key = "LEFT(name,40)", .temporary = true});
+    t.setOrder("KOD");
+    qwfind find(t, {.tag = "NAMEM"});
+    typeText(find.text1(), QStringLiteral("ивак"));
+    EXPECT_EQ(find.text1().text(), QStringLiteral("Ивакин"));
+    EXPECT_EQ(t.value("kod"), Value(3));
+    EXPECT_EQ(find.text1().cursorPosition(), 4);
+}
+
+TEST_F(QuickFindTest, DigitsOverANumericKeyAreTheBeginningOfTheNumber) {
+    tables::Table& t = makeFirms({{150, "А", nullptr},
+                                  {2, "Б", nullptr},
+                                  {145, "В", nullptr},
+                                  {101, "Г", nullptr},
+                                  {31, "Д", nullptr}});
+    t.seek(Value(2));
+    qwfind find(t, {.tag = "KOD"});
+    typeText(find.text1(), QStringLiteral("1"));  // no 1, no 10-19: the first of 100-199
+    EXPECT_EQ(t.value("kod"), Value(101));
+    typeText(find.text1(), QStringLiteral("4"));
+    EXPECT_EQ(t.value("kod"), Value(145));
+    EXPECT_EQ(find.text1().text(), QStringLiteral("145"));
+    typeText(find.text1(), QStringLiteral("57"));  // "1457" begins no number: "7" is dropped
+    EXPECT_EQ(t.value("kod"), Value(145));
+    EXPECT_EQ(find.text1().cursorPosition(), 3);
+}
+
 TEST_F(QuickFindTest, TheKeyThatOpenedItIsTypedFirst) {
     tables::Table& t = names();
     qwfind find(t, {.tag = "NAME", .firstKey = QChar(0x0441)});  // "с"
@@ -124,6 +153,31 @@ TEST_F(QuickFindTest, TheEndsOfTheTableAreToldAtTheSecondStep) {
     pressKey(find.text1(), Qt::Key_Down);
     ASSERT_EQ(ui.alerts.size(), 2u);
     EXPECT_EQ(ui.alerts[1], "Это последняя запись");
+}
+
+TEST_F(QuickFindTest, StepsPassOverTheRowsTheCallerHides) {
+    tables::Table& t = names();  // by name: Ивакин 3, Иванов 2, Петров 1, Сидоров 4
+    t.seek(Value(3));
+    qwfind find(t, {.tag = "NAME", .shown = [&t] { return t.value("kod") != Value(2); }});
+    pressKey(find.text1(), Qt::Key_Down);
+    EXPECT_EQ(t.value("kod"), Value(1));
+    EXPECT_EQ(find.text1().text(), QStringLiteral("ПЕТРОВ"));
+    pressKey(find.text1(), Qt::Key_Up);
+    EXPECT_EQ(t.value("kod"), Value(3));
+    EXPECT_TRUE(ui.alerts.empty());
+    typeText(find.text1(), QStringLiteral("иван"));  // only the hidden Иванов begins so
+    EXPECT_NE(t.value("kod"), Value(2));
+    EXPECT_EQ(find.text1().text(), QStringLiteral("ИВАКИН"));
+}
+
+TEST_F(QuickFindTest, NothingShownAboveIsTheFirstRecord) {
+    tables::Table& t = names();
+    t.seek(Value(2));  // Иванов; the hidden Ивакин stands above it
+    qwfind find(t, {.tag = "NAME", .shown = [&t] { return t.value("kod") != Value(3); }});
+    pressKey(find.text1(), Qt::Key_Up);
+    EXPECT_EQ(t.value("kod"), Value(2));
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0], "Это первая запись");
 }
 
 TEST_F(QuickFindTest, ATableClosedMeanwhileClosesTheWindow) {

@@ -16,6 +16,7 @@
 #include "framework/grids/qfgrid.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
+#include "framework/support/retry_once.h"
 #include "list_data.h"
 #include "list_forms.h"
 #include "platform/tables/data_session.h"
@@ -338,6 +339,44 @@ TEST_F(ListForm, FilterDialogRoundTripKeepsTheLastFilter) {
     EXPECT_EQ(ui().statusText, "Не найдено ...");
     form.mainTable().goTop();
     EXPECT_EQ(name(form), "Альфа");  // the find removed the filter
+}
+
+TEST_F(ListForm, TheListGridHasTheKeyboardWhenTheListOpens) {
+    party_list& form = list();
+    EXPECT_EQ(form.focusWidget(), named(form, "datalist"));
+}
+
+/// The partner list, whose last step of the opening finds a table missing
+/// the first time, after the form is on the screen.
+class flaky_list final : public framework::datagrid {
+public:
+    flaky_list()
+        : datagrid({.name = "flaky_list",
+                    .caption = "Партнеры",
+                    .table = "postav",
+                    .order = "name",
+                    .columns = {{.source = "name", .caption = "Наименование", .width = 250}}}) {}
+    int failures = 1;
+
+protected:
+    bool init2() override {
+        if (failures-- > 0) session().open("no_such_table");
+        return true;
+    }
+};
+
+TEST_F(ListForm, ARetriedOpeningWorksOnTheGridOfTheRetry) {
+    forms().add("flaky_list", [] { return std::make_unique<flaky_list>(); });
+    RetryOnce retry(ui());
+    auto* form = openForm<flaky_list>("flaky_list");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(retry.boxes, 1);
+    EXPECT_EQ(form->maingrid.data(), &form->datalist());
+    EXPECT_EQ(form->focusWidget(), &form->datalist());
+    ASSERT_TRUE(form->show_id(Value(2)));
+    EXPECT_EQ(name(*form), "Бета");
+    press(*form, "datalist", Qt::Key_Down);
+    EXPECT_EQ(name(*form), "Гамма");
 }
 
 TEST_F(ListForm, CtrlKSavesTheColumns) {

@@ -54,5 +54,55 @@ TEST(BoxText, PrintsValuesAsAFormShowsThem) {
     EXPECT_EQ(printedValue(values::Value(true)), "Да");
 }
 
+/// Answers every field that asks with what it was asked.
+class EchoHooks final : public FieldHooks {
+public:
+    std::optional<values::Value> getValue(std::string_view name) override {
+        return values::Value("value(" + std::string(name) + ")");
+    }
+    std::optional<values::Value> userFunction(std::string_view name,
+                                              std::span<const std::string> args) override {
+        std::string out = std::string(name) + "(";
+        for (size_t i = 0; i < args.size(); ++i) out += (i ? "|" : "") + args[i];
+        return values::Value(out + ")");
+    }
+};
+
+TEST(BoxText, FieldsTheReportCannotAnswerAskTheHooks) {
+    struct Case {
+        const char* text;
+        const char* printed;
+    } cases[] = {
+        {"[&cinfo]", "value(&cinfo)"},
+        {"[ &Prog_info() ]", "value(&Prog_info())"},
+        {"['a&b']", "a&b"},  // inside quotes it is only a letter
+        {"[Propis(x, 'a,b', (1, 2))]", "Propis(x|'a,b'|(1, 2))"},
+        {"[Num_to_propis(x)]", "Num_to_propis(x||)"},
+        {"[Prog_info()]", "Prog_info(||)"},
+        {"[UPPER('a')]", "A"},  // a function of the library is its own
+    };
+    EchoHooks hooks;
+    for (const Case& c : cases) {
+        BoxText text(splitBoxText(c.text), expr::NoNames(), expr::FunctionLibrary::builtins(),
+                     &hooks);
+        EXPECT_EQ(text.render(), c.printed) << c.text;
+    }
+    // A call among other operators, or of four arguments, is no call to ask.
+    for (const char* bad : {"[Propis(1) + Propis(2)]", "[Propis(1, 2, 3, 4)]"}) {
+        EXPECT_THROW(
+            BoxText(splitBoxText(bad), expr::NoNames(), expr::FunctionLibrary::builtins(), &hooks),
+            BoxTextError)
+            << bad;
+    }
+    // Without hooks the value prints nothing and the call is unknown.
+    EXPECT_EQ(
+        BoxText(splitBoxText("<[&cinfo]>"), expr::NoNames(), expr::FunctionLibrary::builtins())
+            .render(),
+        "<>");
+    EXPECT_THROW(
+        BoxText(splitBoxText("[Propis(1)]"), expr::NoNames(), expr::FunctionLibrary::builtins()),
+        BoxTextError);
+}
+
 }  // namespace
 }  // namespace plat::printing

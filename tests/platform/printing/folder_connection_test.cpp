@@ -89,7 +89,7 @@ TEST_F(FolderConnectionTest, RefusalsNameTheSourceLine) {
 }
 
 TEST(ConnectionFolder, ReadsBothForms) {
-    EXPECT_EQ(connectionFolder("Provider=VFPOLEDB.1;Data Source=/home/u/rdata;Mode=Read;"
+    EXPECT_EQ(connectionFolder("Provider=Tables.1;Data Source=/home/u/rdata;Mode=Read;"
                                "Password=\"\";Collating Sequence=MACHINE"),
               "/home/u/rdata");
     EXPECT_EQ(connectionFolder("Provider=MSDASQL.1;User ID=\"\";Extended Properties=\"Driver={Free "

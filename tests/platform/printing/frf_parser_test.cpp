@@ -91,7 +91,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Mistake{"frf 1\nband title\npage A5\n", 3, "до бэндов"},
                       Mistake{"frf 1\nband title\nbox 0 0 0.8 5 = x\n", 3, "pad"},
                       Mistake{"frf 1\nfrobnicate\n", 2, "неизвестный оператор"},
-                      Mistake{"frf 1\nband title\nbox 0 0 5 5 = x\nbox nan 0 5 5\n", 4, "nan"}));
+                      Mistake{"frf 1\nband title\nbox 0 0 5 5 = x\nbox nan 0 5 5\n", 4, "nan"},
+                      Mistake{"frf 1\nsource s table t database db1\n", 2, "не описана"},
+                      Mistake{"frf 1\ndatabase db1 \"x\"\nsource s database db1\n", 3,
+                              "table или sql"},
+                      Mistake{"frf 1\ndatabase db1\n", 2, "имя и текст"},
+                      Mistake{"frf 1\nsource s\ndatabase s \"x\"\n", 3, "занято"},
+                      Mistake{"frf 1\nband child\n", 2, "имени"},
+                      Mistake{"frf 1\nband title name a\nband child name A\n", 3, "уже описан"},
+                      Mistake{"frf 1\nband title columns 2\n", 2, "columns"}));
+
+TEST(FrfParser, ReadsDatabasesChildBandsAndColumns) {
+    ReportTemplate t = parseTemplate(
+        "frf 1\ndatabase Database1 \"Provider=X;Data Source=/d\"\n"
+        "source items table dov_tmp2 database DATABASE1\nsource h\n"
+        "band data source items columns 3\nband child name extra\n",
+        "t.frf");
+    ASSERT_EQ(t.databases.size(), 1u);
+    EXPECT_EQ(t.databases[0].name, "database1");
+    EXPECT_EQ(t.databases[0].connection, "Provider=X;Data Source=/d");
+    EXPECT_EQ(t.databases[0].line, 2);
+    EXPECT_EQ(t.source("items")->database, "database1");
+    EXPECT_EQ(t.source("h")->database, "");
+    EXPECT_EQ(t.bands[0].columns, 3);
+    EXPECT_EQ(t.bands[1].kind, BandKind::Child);
+    EXPECT_EQ(t.bands[1].name, "extra");
+}
 
 TEST(FrfParser, MissingFileIsNamed) {
     try {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/printing/page_canvas.h"
 #include "platform/printing/report_viewer.h"
 #include "widgets_app.h"
 
@@ -87,13 +88,16 @@ TEST_F(ViewerTest, SavesPdfWhereTheHookSays) {
 
 TEST_F(ViewerTest, GivingUpOrFailingIsNotSuccess) {
     std::string shown;
+    bool printed = false;
     ReportViewer v(threePages(),
                    {.askPdfFile = [](const std::string&) { return std::optional<std::string>(); },
                     .askPrinter = [](QPrinter&) { return false; },
-                    .showError = [&](const std::string& m) { shown = m; }});
+                    .showError = [&](const std::string& m) { shown = m; },
+                    .printed = [&] { printed = true; }});
     EXPECT_FALSE(v.savePdfAs());
     EXPECT_FALSE(v.print());
     EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(printed);
     ReportViewer bad(threePages(), {.askPdfFile =
                                         [](const std::string&) {
                                             return std::optional<std::string>("/nonexistent/x.pdf");
@@ -105,18 +109,42 @@ TEST_F(ViewerTest, GivingUpOrFailingIsNotSuccess) {
 
 TEST_F(ViewerTest, PrintsThroughTheChosenPrinter) {
     std::string file = (dir_ / "printed.pdf").string();
-    ReportViewer v(threePages(), {.askPrinter = [&](QPrinter& p) {
-                       p.setOutputFormat(QPrinter::PdfFormat);
-                       p.setOutputFileName(QString::fromStdString(file));
-                       p.setFromTo(2, 3);
-                       return true;
-                   }});
+    int printed = 0;
+    ReportViewer v(threePages(), {.askPrinter =
+                                      [&](QPrinter& p) {
+                                          p.setOutputFormat(QPrinter::PdfFormat);
+                                          p.setOutputFileName(QString::fromStdString(file));
+                                          p.setFromTo(2, 3);
+                                          return true;
+                                      },
+                                  .printed = [&] { ++printed; }});
     v.show();
     QTest::keyClick(&v, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printed, 1);
     std::string text = pdfText(file);
     EXPECT_EQ(text.find("лист1"), std::string::npos);
     EXPECT_NE(text.find("лист2"), std::string::npos);
     EXPECT_NE(text.find("лист3"), std::string::npos);
+}
+
+TEST_F(ViewerTest, AClickOnATextTellsItsPage) {
+    std::vector<std::string> clicked;
+    ReportViewer v(threePages(), {.textClicked = [&](int page, const TextRun& t) {
+                       clicked.push_back(std::to_string(page) + " " + t.text);
+                   }});
+    v.resize(800, 600);
+    v.show();
+    v.setZoom(1);
+    auto* canvas = static_cast<PageCanvas*>(v.findChild<QScrollArea*>()->widget());
+    const int left = std::max(PageCanvas::kGap, (canvas->width() - canvas->pageWidth()) / 2);
+    auto at = [&](int page, double xMm, double yMm) {
+        return QPoint(left + static_cast<int>(xMm * canvas->pixelsPerMm()),
+                      canvas->pageTop(page) + static_cast<int>(yMm * canvas->pixelsPerMm()));
+    };
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at(1, 25, 22));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at(1, 25, 40));  // beside the text
+    QTest::mouseClick(canvas, Qt::RightButton, {}, at(0, 25, 22));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"1 лист2"}));
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "documents/orders/order_print.h"
+
+#include "core/app/application.h"
+#include "core/ui/interaction.h"
+#include "documents/order_print/order_print_data.h"
+#include "documents/orders/order_print_generator.h"
+#include "platform/os/file.h"
+#include "platform/os/paths.h"
+#include "platform/tables/data_session.h"
+#include "reporting/registry/report_files.h"
+
+namespace plat::documents::orders {
+
+using reporting::ReportFileType;
+
+namespace {
+
+/// The scratch table an earlier print may have left in the working folder.
+void eraseLeftOver(tables::DataSession& session) {
+    const std::string left = os::joinPath(session.defaultFolder(), "plat.dbf");
+    os::Vfs& vfs = session.vfs();
+    if (vfs.exists(left)) vfs.remove(left);
+}
+
+OrderPrintOutcome refuse(OrderPrintOutcome outcome, const std::string& message) {
+    core::alert(message);
+    return outcome;
+}
+
+}  // namespace
+
+OrderPrintOutcome printOrder(const OrderPrintRequest& request) {
+    if (!request.orderId)
+        return refuse(OrderPrintOutcome::NoOrder, "Нет платежного поручения для печати");
+    eraseLeftOver(request.session);
+    const std::string& file = request.reportFile;
+    switch (reporting::reportFileType(file)) {
+        case ReportFileType::None:
+            return refuse(OrderPrintOutcome::NoFile,
+                          "Для печати платежного поручения не выбран файл отчета");
+        case ReportFileType::Excel:
+            return refuse(OrderPrintOutcome::Workbook,
+                          "Печать платежного поручения по шаблону Excel «" + file +
+                              "» пока недоступна: она появится вместе с отчетами в Excel");
+        case ReportFileType::Generator:
+            break;
+        case ReportFileType::Word:
+        case ReportFileType::Other:
+            return refuse(OrderPrintOutcome::Unprintable,
+                          "Файл отчета «" + file +
+                              "» не подходит для печати платежного поручения: нужен шаблон .frf "
+                              "или .xls");
+    }
+    std::optional<printing::RowSet> rows = orderPrintRows(request.session, *request.orderId);
+    if (!rows)
+        return refuse(OrderPrintOutcome::NoOrder, "Платежное поручение для печати не найдено");
+    const std::string path =
+        reporting::registeredFilePath(request.session, request.app.programFolder(), file);
+    if (path.empty())
+        return refuse(OrderPrintOutcome::Missing, "Не найден файл отчета «" + file + "»");
+    return showOnGenerator(request.app, path, *rows);
+}
+
+}  // namespace plat::documents::orders

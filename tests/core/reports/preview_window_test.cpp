@@ -1,0 +1,58 @@
+// The preview window of reports: its title, and that it can be resized and
+// closed but neither maximised nor minimised.
+
+#include "core/reports/preview_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <cstdlib>
+
+namespace plat::core {
+namespace {
+
+QApplication& widgetsApp() {
+    static int argc = 1;
+    static char name[] = "core_reports_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return new QApplication(argc, argv);  // lives to the end of the program
+    }();
+    return *app;
+}
+
+TEST(PreviewWindowTest, ClosesAndResizesButNeitherMaximisesNorMinimises) {
+    widgetsApp();
+    std::unique_ptr<QDialog> window = RepPrev();
+    EXPECT_EQ(window->objectName(), "repprev");
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Предварительный просмотр отчета"));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(window->isSizeGripEnabled());
+
+    auto* first = new QLabel("первый");
+    setPreviewContent(*window, first);
+    setPreviewContent(*window, new QLabel("второй"));
+    ASSERT_EQ(window->layout()->count(), 1);
+    EXPECT_EQ(static_cast<QLabel*>(window->layout()->itemAt(0)->widget())->text(),
+              QString::fromUtf8("второй"));
+}
+
+TEST(PreviewWindowTest, ClosesWhenItsContentClosesItself) {
+    widgetsApp();
+    std::unique_ptr<QDialog> window = RepPrev();
+    auto* content = new QLabel("просмотр");
+    setPreviewContent(*window, content);
+    window->show();
+    ASSERT_TRUE(window->isVisible());
+    content->close();
+    EXPECT_FALSE(window->isVisible()) << "no empty frame stays";
+}
+
+}  // namespace
+}  // namespace plat::core

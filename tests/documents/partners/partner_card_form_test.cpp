@@ -1,0 +1,167 @@
+// The partner card driven by real keys from the list: adding, copying and
+// changing a partner, its stamps and visible code, and the name that may
+// not be taken twice, also when another workstation takes it meanwhile.
+
+#include "core/app/working_environment.h"
+#include "core/services/lock_wait.h"
+#include "core/services/named_locks.h"
+#include "framework/widgets/page_frame.h"
+#include "partner_fixture.h"
+#include "platform/tables/data_session.h"
+
+namespace plat::documents {
+namespace {
+
+using values::Value;
+
+constexpr const char* kTaken = "Такое наименование партнера уже присвоено ...";
+
+TEST_F(PartnerTest, AddCopyAndEditFromTheList) {
+    postavn& form = list();
+    menuKey(form, Qt::Key_Insert);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->windowTitle().toStdString(), "Добавить Партнера");
+    EXPECT_EQ(card()->start_control, fwtest::named(*card(), "fsname"));
+    retype("fsname", "ооо");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(fwtest::named(*card(), "fsname"))->text(), "ООО");
+    retype("name", "Ромашка");
+    saveCard();
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(key(form), 5);
+    EXPECT_EQ(rows("postav", "kod=5 .and. fsname=\"ООО\""), 1);
+    EXPECT_EQ(rows("postav", "kod=5 .and. id=0"), 1);
+    EXPECT_EQ(rows("postav", "kod=5 .and. pdata_zap={15.06.2026}"), 1);
+    EXPECT_EQ(rows("postav", "kod=5 .and. ptime_zap==\"10:00:00\""), 1);
+    EXPECT_EQ(cell(form, "Ромашка", 0), "");  // no automatic code
+
+    form.show_id(Value(1));
+    menuKey(form, Qt::Key_Insert, Qt::ControlModifier);  // a copy of Альфа
+    ASSERT_NE(card(), nullptr);
+    installation().clock().set(*values::DateTime::fromParts(2026, 6, 16, 9, 5, 7));
+    saveCard();  // under Альфа's own name
+    EXPECT_EQ(ui().alerts.back(), kTaken);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), fwtest::named(*card(), "name"));
+    retype("name", "Альфа-2");
+    saveCard();
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(rows("postav",
+                   "kod=6 .and. id=101 .and. firma .and. inn=\"7701000001\" .and. "
+                   "pdata_zap={16.06.2026} .and. ptime_zap==\"09:05:07\""),
+              1);
+
+    form.show_id(Value(3));
+    fwtest::press(form, "datalist", Qt::Key_Return);  // Enter edits Гамма
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->windowTitle().toStdString(), "Изменить Партнера");
+    retype("name", "Бета");  // another partner's name: a change may take it
+    saveCard();
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(rows("postav", "ALLTRIM(name)==\"Бета\""), 2);
+    EXPECT_EQ(rows("postav", "kod=3 .and. EMPTY(pdata_zap)"), 1);  // no stamp on a change
+    EXPECT_EQ(rows("log", "event_id=20"), 2);
+    EXPECT_EQ(rows("log", "event_id=21"), 2);  // before and after
+}
+
+TEST_F(PartnerTest, TakenNamesAreWholeNamesAsTypedOrInCapitals) {
+    add("postav", {{"kod", 5}, {"name", "ООО РОГА"}});
+    postavn& form = list();
+    struct Case {
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"Дельта", true},   {"Дельта  ", true}, {"Оoo рога", false},  // a Latin "o"
+        {"ООО рога", true}, {"Дель", false},    {"Дельта плюс", false},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        ui().alerts.clear();
+        menuKey(form, Qt::Key_Insert);
+        retype("name", QString::fromUtf8(c.name));
+        saveCard();
+        EXPECT_EQ(card() != nullptr, c.taken) << c.name;
+        EXPECT_EQ(!ui().alerts.empty() && ui().alerts.back() == kTaken, c.taken) << c.name;
+        if (card()) card()->close();
+        fwtest::settle();
+        added += c.taken ? 0 : 1;
+    }
+    EXPECT_EQ(rows("postav"), 5 + added);
+}
+
+TEST_F(PartnerTest, ANameTakenWhileTheSaveWaitsForTheKeyLockIsRefused) {
+    postavn& form = list();
+    menuKey(form, Qt::Key_Insert);
+    retype("name", "Омега");
+
+    // Another workstation holds the key lock of postav and, while this save
+    // waits for it, adds a partner of that name and lets the lock go.
+    tables::DataSession other;
+    core::setenvir(other);
+    other.setSearchPath(searchPath());
+    core::open_sysdata(other);
+    ASSERT_TRUE(core::LOCK_DB(other, "4"));
+    const core::LockWait before = core::lockWait();
+    int waits = 0;
+    core::setLockWait([&](const std::string&, int) {
+        if (waits++ == 0) {
+            other.open("postav").append(
+                std::vector<tables::Assignment>{{"kod", 5}, {"name", "Омега"}});
+            core::unlock_db(other);
+        }
+        return waits < 5;
+    });
+    saveCard();
+    core::setLockWait(before);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(ui().alerts.back(), kTaken);
+    ASSERT_NE(card(), nullptr);  // still open with what was typed
+    EXPECT_EQ(qobject_cast<QLineEdit*>(fwtest::named(*card(), "name"))->text(), "Омега");
+    EXPECT_EQ(rows("postav", "ALLTRIM(name)==\"Омега\""), 1);
+    EXPECT_EQ(rows("postav"), 5);
+}
+
+TEST_F(PartnerTest, AutomaticCodesGiveAnAddedPartnerItsKey) {
+    constant(48, Value(true));
+    postavn& form = list();
+    menuKey(form, Qt::Key_Insert);
+    retype("name", "Ёлка");
+    saveCard();
+    EXPECT_EQ(rows("postav", "kod=5 .and. id=5"), 1);
+    EXPECT_EQ(cell(form, "Ёлка", 0), "5");
+
+    form.show_id(Value(1));  // a copy keeps the code it has
+    menuKey(form, Qt::Key_Insert, Qt::ControlModifier);
+    retype("name", "Альфа-2");
+    saveCard();
+    EXPECT_EQ(rows("postav", "kod=6 .and. id=101"), 1);
+
+    form.show_id(Value(2));  // a change gives no code
+    fwtest::press(form, "datalist", Qt::Key_Return);
+    retype("fio", "Петров");
+    saveCard();
+    EXPECT_EQ(rows("postav", "kod=2 .and. id=0"), 1);
+}
+
+TEST_F(PartnerTest, TwoPagesReachedByAltDigits) {
+    postavn& form = list();
+    fwtest::press(form, "datalist", Qt::Key_Return);  // Альфа
+    post_new* partner = card();
+    ASSERT_NE(partner, nullptr);
+    auto* pages = qobject_cast<framework::_pagefr*>(fwtest::named(*partner, "pages"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->caption(1), "Реквизиты");
+    EXPECT_EQ(pages->caption(2), "Примечание");
+    fwtest::press(*partner, "fsname", Qt::Key_2, Qt::AltModifier);
+    partner->runTimerCommand();
+    EXPECT_EQ(pages->currentIndex(), 1);
+    QWidget* notes = fwtest::named(*partner, "info");
+    ASSERT_NE(notes, nullptr);
+    fwtest::type(*notes, "Звонить после обеда");
+    fwtest::press(*notes, Qt::Key_Return, Qt::ControlModifier);
+    fwtest::settle();
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(rows("postav", "kod=1 .and. info==\"Звонить после обеда\""), 1);
+}
+
+}  // namespace
+}  // namespace plat::documents
