@@ -154,16 +154,6 @@ int memoryChild(const std::string& path) {
     return 0;
 }
 
-double memoryAdded(const std::string& path) {
-    std::string command = "/proc/" + std::to_string(getpid()) + "/exe --memory '" + path + "'";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return -1;
-    double added = -1;
-    if (std::fscanf(p, "%lf", &added) != 1) added = -1;
-    pclose(p);
-    return added;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,7 +240,7 @@ int main(int argc, char** argv) {
             0.5));
         bench::Figure memory;
         memory.name = "memory of the open, sorted list";
-        memory.ours = memoryAdded(root + "/big.dbf");
+        memory.ours = bench::memoryOfChild(root + "/big.dbf");
         memory.limit = 40e6;
         memory.absolute = true;
         memory.unit = "B";

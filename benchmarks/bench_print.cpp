@@ -248,17 +248,6 @@ int memoryChild(const std::string& templatePath) {
     return 0;
 }
 
-double memoryAdded(const std::string& templatePath) {
-    const std::string command =
-        "/proc/" + std::to_string(getpid()) + "/exe --memory '" + templatePath + "'";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return -1;
-    double added = -1;
-    if (std::fscanf(p, "%lf", &added) != 1) added = -1;
-    pclose(p);
-    return added;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -321,7 +310,7 @@ int main(int argc, char** argv) {
 
         bench::Figure memory;
         memory.name = "memory added by the 20,000-row report";
-        memory.ours = memoryAdded(journalPath);
+        memory.ours = bench::memoryOfChild(journalPath);
         if (memory.ours < 0) throw std::runtime_error("the memory was not measured");
         memory.limit = 200e6;
         memory.absolute = true;

@@ -1,8 +1,10 @@
 #include "harness.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace plat::bench {
 
@@ -74,6 +76,17 @@ int report(const std::vector<Figure>& figures) {
         }
     }
     return rc;
+}
+
+double memoryOfChild(const std::string& argument) {
+    const std::string command =
+        "/proc/" + std::to_string(getpid()) + "/exe --memory '" + argument + "'";
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return -1;
+    double added = -1;
+    if (std::fscanf(p, "%lf", &added) != 1) added = -1;
+    pclose(p);
+    return added;
 }
 
 double peakMemoryBytes() {

@@ -44,4 +44,9 @@ int report(const std::vector<Figure>& figures);
 /// Peak resident memory of this process so far, in bytes.
 double peakMemoryBytes();
 
+/// Runs this benchmark's program again as "--memory ARGUMENT" in a fresh
+/// process and reads the one number it prints (the memory its work added);
+/// -1 when it could not be run or printed no number.
+double memoryOfChild(const std::string& argument);
+
 }  // namespace plat::bench

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/dictionary/text_lines.h"
+#include "platform/tables/dbf/record_codec.h"
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
 
@@ -103,19 +104,7 @@ std::optional<values::Value> parseCell(std::string_view cell, const FieldDef& fi
 }  // namespace
 
 values::Value blankValue(const FieldDef& field) {
-    switch (field.type) {
-        case FieldType::Character:
-        case FieldType::Memo:
-            return values::Value(std::string());
-        case FieldType::Logical:
-            return values::Value(false);
-        case FieldType::Date:
-            return values::Value(values::Date());
-        case FieldType::DateTime:
-            return values::Value(values::DateTime());
-        default:
-            return values::Value(values::Decimal());
-    }
+    return tables::dbf::blankValueOf(field.type);
 }
 
 Rows parseRowsText(std::string_view content, const std::string& file, const TableDef& table) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/expr/expression.h"
+#include "platform/tables/dbf/record_codec.h"
 #include "platform/tables/table.h"
 
 namespace plat::documents {
@@ -35,20 +36,7 @@ private:
 };
 
 values::Value FieldNames::blankOf(const tables::dbf::Field& field) {
-    using tables::dbf::FieldType;
-    switch (field.type()) {
-        case FieldType::Character:
-        case FieldType::Memo:
-            return values::Value(std::string());
-        case FieldType::Logical:
-            return values::Value(false);
-        case FieldType::Date:
-            return values::Value(values::Date());
-        case FieldType::DateTime:
-            return values::Value(values::DateTime());
-        default:
-            return values::Value(0);
-    }
+    return tables::dbf::blankValueOf(field.type());
 }
 
 expr::Shape FieldNames::shapeOf(const tables::dbf::Field& field) {

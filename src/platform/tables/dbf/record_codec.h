@@ -37,6 +37,10 @@
 
 namespace plat::tables::dbf {
 
+/// What a blank field of that type reads as: an empty text, .F., the empty
+/// date or date-time, zero.
+values::Value blankValueOf(FieldType type);
+
 using RecordBytes = std::span<const std::byte>;
 using MutableRecordBytes = std::span<std::byte>;
 

@@ -36,6 +36,22 @@ std::string bytesOf(uint64_t v, int width) {
 
 }  // namespace
 
+values::Value blankValueOf(FieldType type) {
+    switch (type) {
+        case FieldType::Character:
+        case FieldType::Memo:
+            return values::Value(std::string());
+        case FieldType::Logical:
+            return values::Value(false);
+        case FieldType::Date:
+            return values::Value(values::Date());
+        case FieldType::DateTime:
+            return values::Value(values::DateTime());
+        default:
+            return values::Value(values::Decimal());
+    }
+}
+
 void RecordCodec::render(const Field& f, const values::Value& v, std::string& bytes) const {
     using values::Type;
     auto wrongType = [&] {
