@@ -110,11 +110,21 @@ QSize arrange(QWidget& area, const Item& root, const ArrangeOptions& options) {
                 break;
             }
     }
+    // Tab follows the reading order; a container that takes no focus of its
+    // own (a lookup's strip) is passed through its parts that do.
     QWidget* previous = nullptr;
-    for (QWidget* w : order) {
-        if (qobject_cast<QLabel*>(w) || w->focusPolicy() == Qt::NoFocus) continue;
+    const auto chain = [&previous](QWidget* w) {
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
+    };
+    for (QWidget* w : order) {
+        if (qobject_cast<QLabel*>(w)) continue;
+        if (w->focusPolicy() != Qt::NoFocus) {
+            chain(w);
+            continue;
+        }
+        for (QWidget* part : w->findChildren<QWidget*>())
+            if (part->focusPolicy() & Qt::TabFocus) chain(part);
     }
     for (QWidget* w : order) w->show();
     return size;

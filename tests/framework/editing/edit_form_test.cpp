@@ -114,6 +114,27 @@ private:
                      &pages_.page(2)};
 };
 
+/// The payer read between the number and the firm, though made after both.
+class dover_middle final : public dover_form {
+public:
+    dover_middle()
+        : dover_form({.name = "dover_middle", .table = "dover", .caption = "доверенность"}) {
+        arrange(Column{Row{"Номер", num_}, payer_, Row{"Фирма", firm_}});
+    }
+    get_sprav& payer() { return payer_; }
+
+private:
+    NumberBox num_{*this, "num"};
+    TextBox firm_{*this, "firma"};
+    get_sprav payer_{*this,
+                     {.id = "plat_kod",
+                      .spr_alias = "postav",
+                      .spr_id = "kod",
+                      .spr_text = "name",
+                      .chooser = "chooser",
+                      .name = "payer_"}};
+};
+
 /// The list that calls: it records what comes back to show_id.
 class caller final : public myform {
 public:
@@ -204,6 +225,27 @@ TEST_F(EditFormTest, AddTypedRecordAndHandTheKeyBack) {
     EXPECT_EQ(column("firma"), (std::vector<std::string>{"Ромашка", "Василек"}));
     EXPECT_EQ(column("data").back(), "12.06.26");
     EXPECT_EQ(column("num").back(), "15");
+}
+
+TEST_F(EditFormTest, TabReachesTheLookupsButtonInReadingOrder) {
+    forms().add("dover_middle", [] { return std::make_unique<dover_middle>(); });
+    installation().host().activate(*list_);
+    auto* form = dynamic_cast<dover_middle*>(forms().CallMetod(
+        {.inMethod = "new", .formName = "dover_middle", .values = {Value(1), Value(0)}}));
+    ASSERT_TRUE(form);
+    // The next tab stop after a widget, as Tab takes it.
+    const auto nextStop = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    QWidget* number = fwtest::named(*form, "num");
+    ASSERT_NE(number, nullptr);
+    QWidget* button = nextStop(number);
+    EXPECT_TRUE(form->payer().isAncestorOf(button))
+        << "after the number comes the payer's button, not " << button->objectName().toStdString();
+    EXPECT_EQ(nextStop(button), fwtest::named(*form, "firma"));
 }
 
 TEST_F(EditFormTest, CopyStartsFromTheSourceAndGetsANewKey) {
