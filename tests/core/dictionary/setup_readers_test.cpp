@@ -84,6 +84,7 @@ TEST_F(Installation, EventTextsShowTheDocumentAndFitTheLog) {
         {"NOMD", values::Value(15)},
         {"DATA", values::Value(*values::Date::fromYmd(2026, 3, 2))},
         {"PLAT", values::Value("ООО Ромашка")},
+        {"PLAT_S", values::Value("40702810500000000009")},
         {"POL", values::Value("АО Василек")},
         {"POL_S", values::Value("40702810900000000001")},
         {"SUMMA", values::Value(*values::Decimal::parse("1234.50"))}});
@@ -91,8 +92,8 @@ TEST_F(Installation, EventTextsShowTheDocumentAndFitTheLog) {
         if (row[0] != values::Value(11)) continue;
         auto program = expr::compile(std::string(text::trim(row[info].text())), session.names());
         EXPECT_EQ(program.evaluate().text(),
-                  "П/п N 15 от 02.03.26 ООО Ромашка -> АО Василек сч. 40702810900000000001 сумма "
-                  "1234.50");
+                  "П/п N 15 от 02.03.26 ООО Ромашка сч. 40702810500000000009 -> АО Василек сч. "
+                  "40702810900000000001 сумма 1234.50");
     }
 }
 

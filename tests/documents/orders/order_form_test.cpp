@@ -86,6 +86,17 @@ TEST_F(OrderFormTest, NewOrderShowsItsDefaultsAndTakesANumberAtSave) {
     EXPECT_EQ(list()->mainTable().value("id"), Value(1)) << "the list stands on the saved order";
 }
 
+TEST_F(OrderFormTest, TheLogNamesThePayersAccountBesideTheParties) {
+    newOrder(kFirmA.kod, "250");
+    auto s = own();
+    tables::Table& log = s->open("log", {.readOnly = true});
+    std::string info;
+    for (log.goTop(); !log.eof(); log.skip())
+        if (log.value("event_id") == Value(10)) info = values::trimmedText(log.value("event_info"));
+    EXPECT_NE(info.find("ООО Ромашка сч. 40702810900000000001 -> "), std::string::npos) << info;
+    EXPECT_NE(info.find("сумма 250.00"), std::string::npos) << info;
+}
+
 TEST_F(OrderFormTest, EachPayerFirmNumbersApartAndNoPayerIsFirmZero) {
     newOrder(1);
     newOrder(1);
