@@ -8,14 +8,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "framework/layout/same_width.h"
+
 namespace plat::admin {
 
-/// Gives every widget the width the widest of them asks for.
-inline void sameWidth(std::initializer_list<QWidget*> widgets) {
-    int widest = 0;
-    for (QWidget* widget : widgets) widest = std::max(widest, widget->sizeHint().width());
-    for (QWidget* widget : widgets) widget->setMinimumWidth(widest);
-}
+using framework::sameWidth;
 
 /// Widens `widest` (the widest row of the form) so that the form's caption
 /// has room in its title bar beside the window buttons.

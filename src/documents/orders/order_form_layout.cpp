@@ -6,6 +6,7 @@
 
 #include "documents/orders/order_form.h"
 #include "framework/controls/buttons.h"
+#include "framework/layout/same_width.h"
 #include "framework/layout/tags.h"
 
 namespace plat::documents::orders {
@@ -17,11 +18,9 @@ using framework::Stretch;
 
 namespace {
 
-/// Gives every widget the width of the widest of them.
+/// The boxes of one column keep one width, also when the form is widened.
 void sameWidth(std::initializer_list<QWidget*> widgets) {
-    int widest = 0;
-    for (QWidget* w : widgets) widest = std::max(widest, w->sizeHint().width());
-    for (QWidget* w : widgets) w->setFixedWidth(widest);
+    framework::sameWidth(widgets, framework::SameWidth::Exactly);
 }
 
 }  // namespace
