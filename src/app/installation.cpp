@@ -136,6 +136,8 @@ InstallReport install(const InstallOptions& options, os::Vfs& vfs) {
                      options.templatesFolder.empty() ? options.dataFolder + "/templates"
                                                      : options.templatesFolder,
                      reportFolder, report);
+    for (const std::string& folder : options.moreTemplateFolders)
+        deliverTemplates(vfs, folder, reportFolder, report);
     return report;
 }
 

@@ -32,6 +32,9 @@ struct InstallOptions {
     std::string dataFolder;       // the delivered data (data/ of the sources)
     std::string workFolder;       // empty: <home>/work
     std::string templatesFolder;  // empty: <dataFolder>/templates
+    /// Further delivered templates, such as the workbooks that the build
+    /// makes from their text sources; a folder that is missing is passed by.
+    std::vector<std::string> moreTemplateFolders;
 };
 
 struct InstallReport {

@@ -7,6 +7,7 @@
 #include "documents/app/plat_por_app.h"
 #include "framework/commands/layout_keys.h"
 #include "framework/grids/selection_menu.h"
+#include "reporting/grid_export/print_grid.h"
 
 namespace plat::app {
 
@@ -31,6 +32,9 @@ core::StartOptions programOptions(std::string programFolder, std::string working
         framework::Podbor_proc(code, argument);
     };
     options.selectionDisabled = framework::Podbor_enabled;
+    // Where the list forms meet the workbooks: "В Excel" of every list.
+    static reporting::grid_export::WorkbookGridExport gridExport;
+    framework::setGridExport(&gridExport);
     return options;
 }
 

@@ -1,7 +1,9 @@
 // plat_por_setup: lays out the installation, or brings it up to date.
 //
-//   plat_por_setup --home DIR --data DIR [--work DIR]
+//   plat_por_setup --home DIR --data DIR [--work DIR] [--templates DIR]...
 //
+// --templates names a further folder of delivered templates (the workbooks
+// that the build makes); it may be given more than once.
 // Prints what it did; exit status 0 when the installation stands, 1 with the
 // reason on the error stream otherwise.
 #include <cstring>
@@ -22,13 +24,16 @@ int main(int argc, char** argv) {
             options.dataFolder = value;
         else if (name == "--work")
             options.workFolder = value;
+        else if (name == "--templates")
+            options.moreTemplateFolders.push_back(value);
         else {
             std::cerr << "Неизвестный параметр " << name << "\n";
             return 1;
         }
     }
     if (options.home.empty() || options.dataFolder.empty()) {
-        std::cerr << "Вызов: plat_por_setup --home КАТАЛОГ --data КАТАЛОГ [--work КАТАЛОГ]\n";
+        std::cerr << "Вызов: plat_por_setup --home КАТАЛОГ --data КАТАЛОГ [--work КАТАЛОГ]"
+                     " [--templates КАТАЛОГ]...\n";
         return 1;
     }
     try {

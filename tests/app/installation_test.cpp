@@ -105,6 +105,25 @@ TEST_F(InstallationTest, ANewFieldInTheDictionaryRewritesTheDescriptionsOnly) {
     EXPECT_EQ(slurp(program / "usern.dbf"), users);
 }
 
+TEST_F(InstallationTest, TheBuildsWorkbooksAreDeliveredBesideTheTemplates) {
+    const fs::path workbooks = root / "workbooks";
+    fs::create_directories(workbooks);
+    put(workbooks / "pl_por.xls", "поручение 1");
+    options.moreTemplateFolders = {(root / "missing").string(), workbooks.string()};
+    install(options);
+    EXPECT_EQ(slurp(program / "report" / "pl_por.xls"), "поручение 1");
+    EXPECT_EQ(slurp(program / "report" / "plat_por.frf"), "бланк 1");
+    // A later build's workbook replaces the delivered one; one that the
+    // office changed stays, as any template.
+    put(workbooks / "pl_por.xls", "поручение 2");
+    install(options);
+    EXPECT_EQ(slurp(program / "report" / "pl_por.xls"), "поручение 2");
+    put(program / "report" / "pl_por.xls", "поручение офиса");
+    put(workbooks / "pl_por.xls", "поручение 3");
+    install(options);
+    EXPECT_EQ(slurp(program / "report" / "pl_por.xls"), "поручение офиса");
+}
+
 TEST_F(InstallationTest, ADeletedTableIsMadeAgain) {
     install(options);
     fs::remove(program / "usern.dbf");

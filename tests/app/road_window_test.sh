@@ -180,6 +180,8 @@ print_order() {
     step="pdf"
     xdotool key ctrl+s
     wait_active 20 'Сохранить как PDF' "Ctrl+S did not ask for the PDF's file"
+    xdotool sleep 0.5
+    shot save_dialog  # the name offered: the title without its dots
     # The file name is Latin: typed under the Latin layout.
     setxkbmap us
     xdotool key ctrl+a

@@ -1,7 +1,9 @@
 # Invented data for a sample installation and for the benchmarks: firms,
-# partners and a year of payment orders; and the program that writes them.
+# partners, a year of payment orders, contracts and powers of attorney;
+# and the program that writes them.
 set(plat_app_sample_sources
     contacts.cpp
+    documents.cpp
     orders.cpp
     partners.cpp
     person_names.cpp

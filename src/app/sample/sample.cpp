@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/sample/documents.h"
 #include "app/sample/orders.h"
 #include "app/sample/partners.h"
 #include "app/sample/rows.h"
@@ -18,6 +19,9 @@ namespace plat::app::sample {
 namespace {
 
 constexpr int kPaymentOrderKind = 30;
+constexpr int kPowerOfAttorneyKind = 31;
+/// The profile the set-up makes, whose name documents keep.
+constexpr const char* kProfileName = "main";
 
 /// The tables a sample writes, open in one data session.
 struct Tables {
@@ -34,6 +38,9 @@ struct Tables {
         open(program, "subst_n", true);
         postav = open(profile, "postav", false);
         orders = open(profile, "plat_por", false);
+        contracts = open(profile, "dogovor", false);
+        powers = open(profile, "dover", false);
+        lines = open(profile, "dov_sod", false);
         open(profile, "nom_doc", false);
         open(profile, "lock", false);
     }
@@ -64,6 +71,9 @@ struct Tables {
     tables::Table* dictionary = nullptr;
     tables::Table* postav = nullptr;
     tables::Table* orders = nullptr;
+    tables::Table* contracts = nullptr;
+    tables::Table* powers = nullptr;
+    tables::Table* lines = nullptr;
 };
 
 void writePartners(Tables& t, const std::vector<Partner>& partners, int batch) {
@@ -78,8 +88,9 @@ void writePartners(Tables& t, const std::vector<Partner>& partners, int batch) {
 /// The next number of the firm's counter, taken as the edit form takes it
 /// (per firm whatever the setting says).  The sample never hands out a
 /// number without advancing the counter: every order gets its own.
-int64_t takeNumber(Tables& t, const Partner& firm, bool write, const core::LockWait& wait) {
-    const core::NumberRequest request{.kind = kPaymentOrderKind,
+int64_t takeNumber(Tables& t, const Partner& firm, bool write, const core::LockWait& wait,
+                   int kind = kPaymentOrderKind) {
+    const core::NumberRequest request{.kind = kind,
                                       .noWrite = !write,
                                       .noAdvance = !write,
                                       .firm = static_cast<int>(firm.kod),
@@ -115,6 +126,45 @@ int64_t writeOrders(Tables& t, OrderMaker& maker, const std::vector<Partner>& pa
     return written;
 }
 
+/// The contracts in date order, numbered 1, 2, ... as the edit form offers
+/// numbers, in one transaction under their table's key lock.
+int64_t writeContracts(Tables& t, const std::vector<Contract>& contracts,
+                       const core::LockWait& wait) {
+    if (contracts.empty()) return 0;
+    t.lock("dogovor", wait);
+    int64_t id = Tables::largestKey(*t.contracts, "ID", "id");
+    int64_t number = Tables::largestKey(*t.contracts, "DOG_ID", "dog_id");
+    tables::Transaction transaction;
+    for (const Contract& c : contracts)
+        t.contracts->append(contractRow(c, ++id, ++number, kProfileName));
+    transaction.commit();
+    core::unlock_db(t.session);
+    return static_cast<int64_t>(contracts.size());
+}
+
+/// The powers of attorney with their lines, numbered by their firms'
+/// counters of kind 31, a batch per transaction.
+int64_t writePowers(Tables& t, const std::vector<Power>& powers,
+                    const std::vector<Partner>& partners, int batch, const core::LockWait& wait) {
+    for (const Partner& p : partners)
+        if (p.firma) takeNumber(t, p, false, wait, kPowerOfAttorneyKind);
+    for (size_t start = 0; start < powers.size(); start += static_cast<size_t>(batch)) {
+        t.lock("dover", wait);
+        int64_t id = Tables::largestKey(*t.powers, "ID", "id");
+        tables::Transaction transaction;
+        const size_t end = std::min(powers.size(), start + static_cast<size_t>(batch));
+        for (size_t i = start; i < end; ++i) {
+            const Power& p = powers[i];
+            const int64_t number = takeNumber(t, *p.firm, true, wait, kPowerOfAttorneyKind);
+            t.powers->append(powerRow(p, ++id, number, kProfileName));
+            for (const PowerLine& line : p.lines) t.lines->append(powerLineRow(line, id));
+        }
+        transaction.commit();
+        core::unlock_db(t.session);
+    }
+    return static_cast<int64_t>(powers.size());
+}
+
 }  // namespace
 
 SampleReport fillSample(const SampleOptions& options, const core::LockWait& wait) {
@@ -147,6 +197,10 @@ SampleReport fillSample(const SampleOptions& options, const core::LockWait& wait
     OrderMaker maker(random, partners, options.orders, report.lastDay);
     report.firstDay = maker.firstDay();
     report.orders = writeOrders(t, maker, partners, options.batch, wait);
+    report.contracts = writeContracts(t, inventContracts(random, partners, report.lastDay), wait);
+    const int64_t powers = options.powers >= 0 ? options.powers : options.orders / 10;
+    report.powers = writePowers(t, inventPowers(random, partners, powers, report.lastDay), partners,
+                                options.batch, wait);
     report.firms = options.firms;
     report.partners = static_cast<int64_t>(partners.size());
     return report;

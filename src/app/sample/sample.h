@@ -1,8 +1,10 @@
 #pragma once
 // Fills an installation laid out by the set-up with invented data: the
-// office's own firms with their staff, partners, the firms' tax offices and
-// a year of payment orders between them, numbered per firm by the counters
-// of kind 30 as the edit form numbers them at its save.
+// office's own firms with their staff, partners, the firms' tax offices, a
+// year of payment orders between them, numbered per firm by the counters of
+// kind 30 as the edit form numbers them at its save, a contract with every
+// realizer and buyer, and powers of attorney with their lines, numbered by
+// the counters of kind 31.
 //
 // The same options give the same data, row for row.  Only an installation
 // whose profile holds no partner and no order yet is filled, so that no
@@ -31,6 +33,8 @@ struct SampleOptions {
     /// Partners besides the firms, their staff and tax offices; 0: one for
     /// every 20 orders, at least 40 and at most 4,000.
     int partners = 0;
+    /// Powers of attorney over the year; below 0: one for every ten orders.
+    int64_t powers = -1;
     /// Rows per transaction.
     int batch = 1000;
 };
@@ -40,6 +44,8 @@ struct SampleReport {
     int64_t firms = 0;
     int64_t partners = 0;  // every row of postav, the firms included
     int64_t orders = 0;
+    int64_t contracts = 0;  // one for every realizer and buyer
+    int64_t powers = 0;
     values::Date firstDay, lastDay;
 };
 

@@ -1,8 +1,9 @@
 // plat_por_sample: fills an installation with invented data.
 //
-//   plat_por_sample --home DIR [--orders N] [--seed S] [--until ДД.ММ.ГГГГ]
+//   plat_por_sample --home DIR [--orders N] [--powers P] [--seed S] [--until ДД.ММ.ГГГГ]
 //
-// N orders (1200 unless given) over the year that ends on the given day
+// N orders (1200 unless given), a contract with every realizer and buyer,
+// P powers of attorney (N / 10 unless given) over the year that ends on the given day
 // (today unless given); the same options give the same data.  Exit status
 // 0 when filled, 3 when the profile holds partners or orders already (it is
 // left as it stands), 2 for a wrong call, 1 with the reason otherwise.
@@ -22,9 +23,10 @@ bool parseNumber(const std::string& text, Number& out) {
 }
 
 int usage(const std::string& problem) {
-    std::cerr << problem << "\n"
-              << "Вызов: plat_por_sample --home КАТАЛОГ [--orders ЧИСЛО] [--seed ЧИСЛО] "
-                 "[--until ДД.ММ.ГГГГ]\n";
+    std::cerr
+        << problem << "\n"
+        << "Вызов: plat_por_sample --home КАТАЛОГ [--orders ЧИСЛО] [--powers ЧИСЛО] [--seed ЧИСЛО] "
+           "[--until ДД.ММ.ГГГГ]\n";
     return 2;
 }
 
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
         } else if (name == "--orders") {
             if (!parseNumber(value, options.orders) || options.orders < 0)
                 return usage("Число поручений задано неверно: " + value);
+        } else if (name == "--powers") {
+            if (!parseNumber(value, options.powers) || options.powers < 0)
+                return usage("Число доверенностей задано неверно: " + value);
         } else if (name == "--seed") {
             if (!parseNumber(value, options.seed))
                 return usage("Число --seed задано неверно: " + value);
@@ -64,7 +69,9 @@ int main(int argc, char** argv) {
         std::cout << "Пример заполнен: " << report.profileFolder << "\n"
                   << "  фирм " << report.firms << ", партнеров всего " << report.partners
                   << ", поручений " << report.orders << " с " << report.firstDay.toLongString()
-                  << " по " << report.lastDay.toLongString() << "\n";
+                  << " по " << report.lastDay.toLongString() << "\n"
+                  << "  договоров " << report.contracts << ", доверенностей " << report.powers
+                  << "\n";
     } catch (const plat::app::sample::SampleError& error) {
         std::cerr << error.what() << "\n";
         return error.kind() == plat::app::sample::SampleError::Kind::NotEmpty ? 3 : 1;

@@ -16,4 +16,12 @@ set(plat_core_services_sources
     value_utilities.cpp)
 list(TRANSFORM plat_core_services_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_core_services STATIC ${plat_core_services_sources})
-target_link_libraries(plat_core_services PUBLIC plat_tables plat_expr plat_os plat_core_ui)
+target_link_libraries(plat_core_services PUBLIC plat_tables plat_expr plat_os plat_core_ui plat_sheets_text)
+
+# The import of a price list from a workbook: the office through the sheets
+# interface, and the open-file dialog behind a seam.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_library(plat_core_xls_import STATIC ${CMAKE_CURRENT_LIST_DIR}/xls_import.cpp
+                                        ${CMAKE_CURRENT_LIST_DIR}/xls_import_dialog.cpp)
+target_link_libraries(plat_core_xls_import PUBLIC plat_core_services plat_platform_sheets
+                                                  Qt6::Widgets)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/sheets/column_letters.h"
 #include "platform/values/codepage.h"
 
 namespace plat::core {
@@ -13,9 +14,7 @@ using values::Decimal;
 
 std::string Row_to_Ex(int column) {
     if (column < 1 || column > 702) return {};
-    if (column <= 26) return std::string(1, static_cast<char>('A' + column - 1));
-    const int index = column - 1;
-    return {static_cast<char>('A' + index / 26 - 1), static_cast<char>('A' + index % 26)};
+    return sheets::columnLetters(column);
 }
 
 std::string R1C1(int row, int column) {

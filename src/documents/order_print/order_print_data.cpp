@@ -12,16 +12,11 @@
 namespace plat::documents {
 namespace {
 
-/// Bytes of the first `count` characters of a UTF-8 text (all of it when it
-/// is shorter), and how many characters that is.
-std::pair<size_t, size_t> firstCharacters(std::string_view text, size_t count) {
-    size_t pos = 0, chars = 0;
-    while (pos < text.size() && chars < count) {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-        ++chars;
-    }
-    return {pos, chars};
+/// The characters of a UTF-8 text.
+size_t characters(std::string_view text) {
+    size_t chars = 0;
+    for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return chars;
 }
 
 /// Closes a table that was opened only for one read.
@@ -42,13 +37,50 @@ tables::Table* openOrders(tables::DataSession& session) {
     return nullptr;
 }
 
+/// The word for `count` quadrillions, after the count in words.
+std::string_view quadrillions(const values::Decimal& count) {
+    const int64_t lastTwo = count.modulo(values::Decimal(100)).toInt64();
+    if (lastTwo >= 11 && lastTwo <= 19) return "квадриллионов";
+    switch (lastTwo % 10) {
+        case 1:
+            return "квадриллион";
+        case 2:
+        case 3:
+        case 4:
+            return "квадриллиона";
+        default:
+            return "квадриллионов";
+    }
+}
+
+/// Propis, which writes five groups of three digits (less than 10^15), and
+/// the quadrillions before them: a summa field holds sixteen digits, and an
+/// order must never print a large amount as nought.
+std::string spelledAmount(const values::Value& amount) {
+    using values::Decimal;
+    static const Decimal kQuadrillion = Decimal::fromParts(1'000'000'000'000'000, 0);
+    if (!amount.isNumber()) return core::Propis(amount);
+    const Decimal value = amount.number().abs().rounded(2);
+    if (value < kQuadrillion) return core::Propis(amount);
+    const Decimal rest = value.modulo(kQuadrillion);
+    const Decimal count = (value - rest).divided(kQuadrillion, 0);
+    std::string words =
+        core::Num_to_propis(values::Value(count)) + " " + std::string(quadrillions(count));
+    std::string tail = core::Money2Str(values::Value(rest), {.allLower = true});
+    // No roubles below the quadrillions: "... квадриллиона рублей 50 копеек".
+    if (constexpr std::string_view nought = "ноль "; tail.starts_with(nought))
+        tail.erase(0, nought.size());
+    return words + " " + tail;
+}
+
 }  // namespace
 
 std::string amountInWords(const values::Value& amount) {
-    std::string words = core::Propis(amount);
-    auto [bytes, chars] = firstCharacters(words, kAmountWordsWidth);
-    words.resize(bytes);
-    words.append(kAmountWordsWidth - chars, ' ');
+    std::string words = spelledAmount(amount);
+    // The words are never cut: below 10^15 they take at most 199 characters,
+    // and the few amounts above that which take more are kept whole.
+    const size_t chars = characters(words);
+    if (chars < kAmountWordsWidth) words.append(kAmountWordsWidth - chars, ' ');
     return words;
 }
 

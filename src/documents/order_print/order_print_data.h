@@ -4,8 +4,10 @@
 // The cursor holds every field of the order as `plat_por` stores it (lower
 // case names, in the table's order, texts with their trailing blanks), then
 // three made fields:
-//   sumpr      the amount in words (Propis), padded with blanks or cut to
-//              exactly 200 characters
+//   sumpr      the amount in words (Propis), padded with blanks to 200
+//              characters; an amount of 10^15 or more has its quadrillions
+//              spelled before the rest, and its words, which may take up to
+//              220 characters, are never cut
 //   strsum     the amount in figures with the field's decimals, trimmed, the
 //              point replaced by "-": 1234.50 in an N(19,2) field is "1234-50"
 //   sode_plat  the purpose `sod_plat` without its carriage returns (line
@@ -46,7 +48,8 @@ printing::RowSet orderPrintRows(tables::Table& orders);
 /// opening that is closed again.  nullopt when there is no such order.
 std::optional<printing::RowSet> orderPrintRows(tables::DataSession& session, int64_t id);
 
-/// `sumpr`: the amount in words, exactly kAmountWordsWidth characters.
+/// `sumpr`: the amount in words, padded to kAmountWordsWidth characters
+/// (never cut: a longer text is kept whole).
 std::string amountInWords(const values::Value& amount);
 /// `strsum`: the amount with `decimals` decimals, "-" for the point
 /// ("1234-50"; "1234" when decimals is 0); null or not a number reads as 0.

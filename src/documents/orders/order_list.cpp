@@ -1,7 +1,5 @@
 #include "documents/orders/order_list.h"
 
-#include <QEvent>
-
 #include "core/shell/form_registry.h"
 #include "core/shell/workplace.h"
 #include "core/ui/interaction.h"
@@ -25,7 +23,7 @@ plat_por::plat_por()
                 .order = "data",
                 .columns = {{.source = "nomd", .caption = "Номер", .width = 70},
                             {.source = "data", .caption = "Дата", .width = 80},
-                            {.source = "summa", .caption = "Сумма", .width = 110},
+                            {.source = "summa", .caption = "Сумма", .width = 110, .tag = "s:"},
                             {.source = "pol", .caption = "Получатель", .width = 220},
                             {.source = "plat", .caption = "Плательщик", .width = 200},
                             {.source = "sod_plat", .caption = "Содержание", .width = 260}},
@@ -33,26 +31,15 @@ plat_por::plat_por()
                 .podbor_text = "pol",
                 .quickFindTag = "pol",
                 .quickFindNumberTag = "nomfind",
+                .dblclick_as_enter = true,  // a double click edits the order
                 .editor = "plat_new",
                 .access = right(OrderRight::List),
                 .deleteRight = right(OrderRight::Delete),
                 .journal = true,
                 .sort_spr = "{par,plat_por.p_id}{fir,plat_por.fr_id}{pgrp,plat_por.p_id}"}) {
-    methods({{"get_sort",
-              [this](const std::vector<Value>&) {
+    methods({{"get_sort", [this](const std::vector<Value>&) {
                   selection();
                   return Value(true);
-              }},
-             {"show_id", [this](const std::vector<Value>& a) {
-                  auto at = [&a](size_t i) { return i < a.size() ? a[i] : Value(); };
-                  const Value caller = at(1);
-                  const bool shown =
-                      show_id(at(0), caller.isText() ? caller.text() : std::string(), at(2));
-                  // The edit form that hands its order back closes after
-                  // this call: the list takes the keys once it has gone.
-                  QMetaObject::invokeMethod(
-                      this, [this] { datalist().my_setfocus(); }, Qt::QueuedConnection);
-                  return Value(shown);
               }}});
 }
 
@@ -62,8 +49,6 @@ bool plat_por::befor_init() {
     if (!datagrid::befor_init()) return false;
     // A wider list gives its width to the recipient, payer and purpose.
     framework::setComment(datalist(), "v:h:c4:c5:c6:");
-    // A double click on an order edits it, as Enter does.
-    datalist().viewport()->installEventFilter(this);
     picker_ = std::make_unique<framework::repsel>(
         *this,
         framework::ReportPickerOptions{
@@ -78,17 +63,7 @@ bool plat_por::befor_init() {
     arrange(framework::Column{
         framework::Row{"Печатать по шаблону", *picker_, framework::Stretch{}, *export_},
         datalist()});
-    start_control = &datalist();  // the list takes the keys when it opens
     return true;
-}
-
-bool plat_por::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == datalist().viewport() &&
-        onenter) {
-        onenter();
-        return true;
-    }
-    return datagrid::eventFilter(watched, event);
 }
 
 void plat_por::selection() {

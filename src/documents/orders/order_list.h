@@ -35,7 +35,6 @@ public:
 
 protected:
     bool befor_init() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// Ctrl+F2 while the program has no filter dialog says so.

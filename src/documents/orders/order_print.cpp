@@ -4,6 +4,7 @@
 #include "core/ui/interaction.h"
 #include "documents/order_print/order_print_data.h"
 #include "documents/orders/order_print_generator.h"
+#include "documents/orders/order_print_workbook.h"
 #include "platform/os/file.h"
 #include "platform/os/paths.h"
 #include "platform/tables/data_session.h"
@@ -39,9 +40,6 @@ OrderPrintOutcome printOrder(const OrderPrintRequest& request) {
             return refuse(OrderPrintOutcome::NoFile,
                           "Для печати платежного поручения не выбран файл отчета");
         case ReportFileType::Excel:
-            return refuse(OrderPrintOutcome::Workbook,
-                          "Печать платежного поручения по шаблону Excel «" + file +
-                              "» пока недоступна: она появится вместе с отчетами в Excel");
         case ReportFileType::Generator:
             break;
         case ReportFileType::Word:
@@ -58,6 +56,8 @@ OrderPrintOutcome printOrder(const OrderPrintRequest& request) {
         reporting::registeredFilePath(request.session, request.app.programFolder(), file);
     if (path.empty())
         return refuse(OrderPrintOutcome::Missing, "Не найден файл отчета «" + file + "»");
+    if (reporting::reportFileType(file) == ReportFileType::Excel)
+        return showOnWorkbook(request.session, request.app, path, *rows);
     return showOnGenerator(request.app, path, *rows);
 }
 

@@ -4,7 +4,10 @@
 //
 // - no current order: says so, prints nothing;
 // - a file whose lower-cased name contains ".xls": the template of a
-//   workbook report; the program has no workbook engine yet, and says so;
+//   workbook report, found like the generator's templates and filled by the
+//   workbook engine from the same cursor into "Платежное поручение.xls",
+//   which is shown (order_print_workbook.h); the engine tells its own
+//   failures;
 // - one that contains ".frf": the report generator's template, found in
 //   the working folder, the profile's folders or the delivered templates,
 //   shown by the report wrapper (frwrap) over the one-row cursor `plat`
@@ -38,14 +41,13 @@ struct OrderPrintRequest {
 
 /// How a print ended.
 enum class OrderPrintOutcome {
-    Shown,        // the report was shown
+    Shown,        // the report was shown (the generator's or a workbook)
     NoOrder,      // no current order
     NoFile,       // the variant names no file
     Unprintable,  // a file that neither way takes
-    Workbook,     // an Excel template: not printable yet
     Missing,      // the template is nowhere to be found
     NoGenerator,  // the report generator cannot be started
-    Failed,       // the wrapper reported the template's failure
+    Failed,       // the wrapper or the workbook engine reported a failure
 };
 
 /// print_report: prints the order and tells the user what went wrong.

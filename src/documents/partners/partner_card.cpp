@@ -81,7 +81,7 @@ void post_new::arrangePages() {
     };
     const Item roles = Row{firma_, realiz_, lpokup_, post_, voditel_};
     const Item layout = Column{
-        Row{leading("id"), kod_, fsname_, name_},
+        Row{leading("id"), kod_, fsname_, label("Партнер"), name_},
         Row{leading("ФИО"), fio_},
         Row{leading("Паспорт"), pasp_dat_},
         Row{leading("Лицензия"), licen_n_, label("Выдана"), licen_v_},

@@ -11,7 +11,9 @@
 #include "documents/partners/partner_card.h"
 #include "documents/partners/partner_rights.h"
 #include "documents/partners/partner_roles.h"
+#include "framework/commands/dogr.h"
 #include "framework/grids/qfgrid.h"
+#include "framework/layout/tags.h"
 #include "framework/lists/list_order.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
@@ -24,7 +26,10 @@ namespace {
 
 /// The grid's columns.  "Код" is blank for a partner without a code; the
 /// name carries an outside import's number in brackets; "Счет" gathers
-/// the bank requisites, leaving out an empty correspondent account.
+/// the bank requisites, leaving out an empty correspondent account.  At
+/// the designed size they fit the work area of a main window of 1024
+/// points, every header whole; a wider list gives its width to the name,
+/// the address and the account.
 std::vector<framework::ColumnInfo> columns() {
     return {
         {.source = "IIF(id=0,SPACE(6),STR(id,6))",
@@ -34,16 +39,16 @@ std::vector<framework::ColumnInfo> columns() {
          .alignment = Qt::AlignRight},
         {.source = "IIF(impid<>0,\"[\"+ALLTRIM(STR(impid))+\"] \"+ALLTRIM(name),name)",
          .caption = "Партнер",
-         .width = 250,
+         .width = 220,
          .name = "name"},
-        {.source = "adres", .caption = "Адрес", .width = 200, .name = "adres"},
-        {.source = "pasp_dat", .caption = "Паспорт", .width = 150, .name = "pasp_dat"},
+        {.source = "adres", .caption = "Адрес", .width = 180, .name = "adres"},
+        {.source = "pasp_dat", .caption = "Паспорт", .width = 120, .name = "pasp_dat"},
         {.source = "inn", .caption = "ИНН", .width = 90, .name = "inn"},
         {.source = "\"Счет \"+ALLTRIM(s_r_sch_21)"
                    "+IIF(EMPTY(s_r_sch_20),\"\",\" к\\с \"+ALLTRIM(s_r_sch_20))"
                    "+\" в \"+ALLTRIM(s_b_pol1)+\" \"+ALLTRIM(s_b_pol2)+\", БИК \"+ALLTRIM(s_mfo2)",
          .caption = "Счет",
-         .width = 400,
+         .width = 280,
          .name = "account"},
     };
 }
@@ -65,6 +70,7 @@ postavn::postavn()
                 .podbor_text = "name",
                 .quickFindTag = "name",
                 .quickFindNumberTag = "kod_f",
+                .dblclick_as_enter = true,  // edits, or chooses in the chooser
                 .editor = "post_new",
                 .access = rights::kPartners,
                 .deleteRight = rights::kDeletePartner,
@@ -101,9 +107,16 @@ bool postavn::opendata() {
 bool postavn::befor_init() {
     if (!datagrid::befor_init()) return false;
     datalist().settings().drag_sprname = "par";
-    start_control = &datalist();  // opened from the menu, the keys go to the list
+    framework::setComment(datalist(), "v:h:c2:c3:c6:");
     applyColourRule();
     return true;
+}
+
+void postavn::commands(framework::dogr& registry) {
+    datagrid::commands(registry);
+    // Printing the list is its export to a workbook: its button shows so.
+    for (framework::KeyData* record : registry.KeyInfo()->ordered())
+        if (record->ikeyname == "F7") record->iiconname = "excel.bmp";
 }
 
 void postavn::applyColourRule() {

@@ -46,6 +46,7 @@ public:
 protected:
     bool opendata() override;
     bool befor_init() override;
+    void commands(framework::dogr& registry) override;
     void new_(int mode) override;
     void print_report() override;
     void setfilter(const values::Value& type) override;

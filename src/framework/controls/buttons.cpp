@@ -2,7 +2,14 @@
 
 #include <QHBoxLayout>
 
+#include "core/ui/interaction.h"
+
 namespace plat::framework {
+
+void _button::focusInEvent(QFocusEvent* event) {
+    if (!statusTip().isEmpty()) core::interaction().status(statusTip().toStdString());
+    QPushButton::focusInEvent(event);
+}
 
 sprav_but::sprav_but(QWidget* parent) : _button(QStringLiteral("Справка"), parent) {}
 

@@ -12,7 +12,8 @@
 
 namespace plat::framework {
 
-/// _button: the base command button; a right click goes up.
+/// _button: the base command button; a right click goes up.  While it has
+/// the focus, the status bar shows its status tip (when it has one).
 class _button : public QPushButton {
     Q_OBJECT
 public:
@@ -20,6 +21,9 @@ public:
         : QPushButton(caption, parent) {
         passRightClickUp(*this);
     }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 /// sprav_but: a button captioned "Справка".

@@ -67,6 +67,7 @@ void srvbut::pressedFrom(QWidget& control) {
         tip = cdataput->holdsDate() ? QStringLiteral("Календарь") : QStringLiteral("Калькулятор");
     setToolTip(tip.isEmpty() ? QStringLiteral("Shift+Down")
                              : tip + QStringLiteral(" (Shift+Down)"));
+    if (statusTip().isEmpty()) setStatusTip(tip);
 }
 
 bool srvbut::allowed() const {

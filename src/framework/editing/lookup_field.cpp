@@ -52,7 +52,9 @@ get_bsprav::get_bsprav(myform& form, LookupOptions options, QWidget* textControl
     button_ = new _button(qs(options_.caption), this);
     button_->setObjectName(QStringLiteral("_button1"));
     button_->setAutoDefault(false);
-    if (!options_.status.empty()) button_->setToolTip(qs(options_.status));
+    // What the button does: the screen's words, else the chooser's caption.
+    if (options_.status.empty()) options_.status = options_.chooserCaption;
+    button_->setToolTip(qs(options_.status));
     button_->setStatusTip(qs(options_.status));
     row->addWidget(button_);
     setFocusProxy(button_);

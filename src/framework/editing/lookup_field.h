@@ -52,7 +52,7 @@ struct LookupOptions {
     std::string chooserCaption;  // its caption for this choice
     values::Value param;         // vParam: the chooser's type list or filter
     values::Value defaultKey;    // nDefValue: shown when the key is empty
-    std::string status;          // status text and tooltip
+    std::string status;          // status text and tooltip; empty: chooserCaption
     std::string name;            // object name; empty: the field's
 };
 

@@ -134,7 +134,18 @@ bool myform::init_resize(bool noVisible, bool noRestore) {
     // habit with new windows: also a list opened inside the main window from
     // a window of its own (a chooser opened from an edit form).
     if (!options_.modal && !QApplication::activeModalWidget()) bringToFront(*this);
-    if (start_control) start_control->setFocus(Qt::OtherFocusReason);
+    if (start_control) {
+        start_control->setFocus(Qt::OtherFocusReason);
+    } else if (!isAncestorOf(QApplication::focusWidget())) {
+        // Without a start control the keys go to the first control in the
+        // tab order, inside the main window as in a window of its own.
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(this)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    }
     return true;
 }
 

@@ -138,6 +138,9 @@ void _grid::layoutPageRows() {
     if (parked_ || whole == rows_->pageRows()) return;
     rows_->setPageRows(whole);
     rows_->refresh();
+    // A lower grid keeps its current row in sight.
+    const int row = rows_->currentRow();
+    if (!table().eof() && (row < 0 || row >= whole)) rows_->showCurrent();
 }
 
 void _grid::syncCurrent() {
@@ -282,7 +285,19 @@ void _grid::resizeEvent(QResizeEvent* event) {
 }
 
 void _grid::focusInEvent(QFocusEvent* event) {
+    // The table's pointer is the current row: the view, which would make
+    // its first row current when it has none, does not move it (Enter
+    // would then edit another record than the one the list stands on).
+    syncing_ = true;
     QTableView::focusInEvent(event);
+    syncing_ = false;
+    if (!parked_) {
+        const int row = rows_->currentRow();
+        if (!table().eof() && (row < 0 || row >= rows_->pageRows()))
+            rows_->showCurrent();
+        else if (currentIndex().row() != row)
+            syncCurrent();
+    }
     if (!no_valid_when) whenEntered();
 }
 
@@ -309,6 +324,10 @@ void _grid::my_setfocus() {
         return;
     }
     setFocus(Qt::OtherFocusReason);
+    // Inside the main window the focus first activates the list's
+    // sub-window, which may hand the keys to its first control on the way
+    // (a sub-window maximized in place of another): the grid asks again.
+    if (!hasFocus() && window()->isActiveWindow() && isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 bool _grid::catchUp() {

@@ -44,6 +44,9 @@ struct ColumnInfo {
     bool sortable = true;
     /// Default: numbers right, everything else left.
     std::optional<Qt::Alignment> alignment;
+    /// The column's Tag: "s:" in it gives the column a total when the list
+    /// is exported to a workbook.
+    std::string tag;
 };
 
 class GridRows final : public QAbstractTableModel {

@@ -101,8 +101,12 @@ void GridRows::showCurrent() {
     }
     int row = currentRow();
     if (row >= 0 && row < pageRows_) {
+        // Read again from the window's top, in the order now in force: a
+        // window read in another order (quick find searches by a tag of its
+        // own) may no longer hold the current row, which then leads it.
         refresh();
-        return;
+        row = currentRow();
+        if (walker_->eof() || (row >= 0 && row < pageRows_)) return;
     }
     fillFrom(table_.recno());
 }

@@ -276,7 +276,11 @@ void qfgrid::openQuickFind(QChar firstKey, bool digit) {
     find.exec();
     // Whatever happened in the window, the list stands on a row it shows.
     if (!table().eof() && !rows().passes()) (void)table().go(start);
+    // The rows followed the pointer in the search's order: the list is
+    // shown again in its own, standing on the row found, and takes the
+    // keys again.
     showCurrent();
+    my_setfocus();
 }
 
 }  // namespace plat::framework

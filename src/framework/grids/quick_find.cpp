@@ -6,8 +6,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/shell/desktop_services.h"
+#include "core/shell/form_registry.h"
 #include "core/shell/service_menu.h"
 #include "core/shell/workplace.h"
 #include "core/ui/interaction.h"
@@ -54,12 +56,16 @@ void qftext::keyPressEvent(QKeyEvent* event) {
 }
 
 void qftext::focusInEvent(QFocusEvent* event) {
+    // The key is shown again with the cursor behind what has been typed:
+    // neither the box's own selecting on entry nor the new text moves it.
+    const int typed = cursorPosition();
     QLineEdit::focusInEvent(event);
     if (!owner_.tableOpen()) {
         owner_.reject();
         return;
     }
     setText(owner_.shownKey());
+    setCursorPosition(std::min(typed, static_cast<int>(text().size())));
 }
 
 namespace {
@@ -72,6 +78,13 @@ QWidget* formOf(QWidget* caller) {
     return nullptr;
 }
 
+/// The open-windows toolbar, when the program has one open, is switched
+/// off while a search runs.
+void enableWindowsBar(bool on) {
+    if (core::FormRegistry* forms = core::workplace().forms)
+        if (QWidget* bar = forms->GetWindow("windowsbar")) bar->setEnabled(on);
+}
+
 }  // namespace
 
 qwfind::qwfind(tables::Table& table, const QuickFindOptions& options, QWidget* caller)
@@ -82,6 +95,7 @@ qwfind::qwfind(tables::Table& table, const QuickFindOptions& options, QWidget* c
       session_(table.session()),
       shown_(options.shown) {
     setObjectName(QStringLiteral("qwfind"));
+    enableWindowsBar(false);
     setWindowTitle(QStringLiteral("Enter -выделить ; Esc - отмена"));
     setModal(true);
     text_ = new qftext(*this);
@@ -209,6 +223,7 @@ void qwfind::done(int result) {
 void qwfind::restore() {
     if (restored_) return;
     restored_ = true;
+    enableWindowsBar(true);
     if (tableOpen()) {
         const std::string& tag = text_->coldtag;
         table_.setOrder(tag, text_->colddescending ? tables::Direction::Descending

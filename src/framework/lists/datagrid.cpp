@@ -79,7 +79,8 @@ void datagrid::makeGrid() {
                        .lqfenable = !options_.quickFindTag.empty(),
                        .ctagname = options_.quickFindTag,
                        .numtagname = options_.quickFindNumberTag,
-                       .lnonum = options_.quickFindNumberTag.empty()};
+                       .lnonum = options_.quickFindNumberTag.empty(),
+                       .dblclick_as_enter = options_.dblclick_as_enter};
     datalist_ = std::make_unique<qfgrid>(mainTable(), std::move(grid), this);
     datalist_->onFilesChanged = [this] {
         if (order_) order_->rebuild();

@@ -66,6 +66,7 @@ struct ListOptions {
     std::string podbor_text;          // the field that names a marked row
     std::string quickFindTag;         // ctagname: typed letters search it; empty: no quick find
     std::string quickFindNumberTag;   // numtagname: typed digits search it; empty: none
+    bool dblclick_as_enter = false;   // a double click on a row runs the Enter command
     std::string editor;               // the edit form new() opens; empty: none
     core::Right access = core::Right::None;       // _r_acces: opening and positioning
     core::Right deleteRight = core::Right::None;  // _del_right

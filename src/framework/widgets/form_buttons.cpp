@@ -1,7 +1,6 @@
 #include "framework/widgets/form_buttons.h"
 
 #include "core/shell/pictures.h"
-#include "core/ui/interaction.h"
 #include "framework/forms/myform.h"
 #include "framework/layout/tags.h"
 
@@ -29,16 +28,11 @@ Command printrepOf(myform& form, const char* text) {
 }  // namespace
 
 FormButton::FormButton(myform& form, const char* picture, const char* status, Command click)
-    : _button(QString(), &form), status_(status), click_(std::move(click)) {
+    : _button(QString(), &form), click_(std::move(click)) {
     pictureOnly(*this, picture, status);
     connect(this, &QPushButton::clicked, this, [this] {
         if (isEnabled()) click_();
     });
-}
-
-void FormButton::focusInEvent(QFocusEvent* event) {
-    core::interaction().status(status_);
-    _button::focusInEvent(event);
 }
 
 exitb::exitb(myform& form)
@@ -84,7 +78,6 @@ servbl::servbl(myform& form) : _commandgroup(&form) {
         _button& button = addButton();
         button.setObjectName(part.name);
         pictureOnly(button, part.picture, part.tip);
-        button.installEventFilter(this);
     }
     connect(this, &_commandgroup::chosen, this, [this, &form](int number) {
         if (!isEnabled()) return;
@@ -93,13 +86,6 @@ servbl::servbl(myform& form) : _commandgroup(&form) {
         else
             form.callMethod("new", {values::Value(number)});
     });
-}
-
-bool servbl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* button = qobject_cast<QPushButton*>(watched))
-            core::interaction().status(button->statusTip().toStdString());
-    return _commandgroup::eventFilter(watched, event);
 }
 
 }  // namespace plat::framework

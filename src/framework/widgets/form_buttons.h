@@ -30,10 +30,8 @@ public:
 
 protected:
     FormButton(myform& form, const char* picture, const char* status, Command click);
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
-    std::string status_;
     Command click_;
 };
 
@@ -84,10 +82,6 @@ class servbl final : public _commandgroup {
     Q_OBJECT
 public:
     explicit servbl(myform& form);
-
-protected:
-    /// A button's status text while it has the focus.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace plat::framework

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/printing/page_canvas.h"
 #include "platform/printing/painter.h"
@@ -157,8 +158,19 @@ bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+std::string pdfFileName(const std::string& title) {
+    std::string name;
+    for (char c : title)
+        name.push_back(std::string_view("/\\:*?\"<>|").find(c) == std::string_view::npos ? c : '_');
+    const size_t end = name.find_last_not_of(". \t");
+    name.erase(end == std::string::npos ? 0 : end + 1);
+    const size_t start = name.find_first_not_of(" \t");
+    name.erase(0, start == std::string::npos ? name.size() : start);
+    return (name.empty() ? std::string("отчет") : name) + ".pdf";
+}
+
 bool ReportViewer::savePdfAs() {
-    std::string suggested = (doc_.title.empty() ? std::string("отчет") : doc_.title) + ".pdf";
+    const std::string suggested = pdfFileName(doc_.title);
     std::optional<std::string> file;
     if (hooks_.askPdfFile) {
         file = hooks_.askPdfFile(suggested);

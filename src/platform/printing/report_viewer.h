@@ -41,6 +41,12 @@ struct ViewerHooks {
     std::function<void(int page, const TextRun& text)> textClicked;
 };
 
+/// The name a report's PDF is offered under: its title without the dots and
+/// blanks that end it ("Платежное поручение ..." gives "Платежное
+/// поручение.pdf"), with "_" for the characters that a file name cannot
+/// hold; "отчет.pdf" when nothing remains.
+std::string pdfFileName(const std::string& title);
+
 class PageCanvas;
 
 class ReportViewer final : public QWidget {

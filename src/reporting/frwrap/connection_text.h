@@ -5,7 +5,7 @@
 //
 //   provider  Provider=PlatPor.Tables.1;Data Source=FOLDER;Mode=Read;
 //             Password="";Collating Sequence=MACHINE
-//   driver    Provider=PlatPor.Bridge.1;User ID="";Extended Properties=
+//   driver    Provider=MSDASQL.1;User ID="";Extended Properties=
 //             "Driver={PlatPor Tables Driver};UID=;PWD=;SourceDB=FOLDER;
 //             SourceType=DBF;Exclusive=No;BackgroundFetch=No;Collate=MACHINE;
 //             Null=Yes;Deleted=No;"
@@ -18,9 +18,10 @@
 
 namespace plat::reporting {
 
-/// The names of our table engine's provider and driver, kept here only.
+/// The names of our table engine's provider and driver, kept here only;
+/// the driver is reached through the usual provider for such drivers.
 inline constexpr const char* kTablesProvider = "PlatPor.Tables.1";
-inline constexpr const char* kBridgeProvider = "PlatPor.Bridge.1";
+inline constexpr const char* kBridgeProvider = "MSDASQL.1";
 inline constexpr const char* kTablesDriver = "PlatPor Tables Driver";
 
 enum class ConnectionForm { Provider, Driver };

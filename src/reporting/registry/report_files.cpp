@@ -15,9 +15,9 @@ namespace plat::reporting {
 DeliveredFiles deliveredFiles(ReportKind kind) {
     switch (kind) {
         case ReportKind::ContractList:
-            return {"dogrea.rtf", "", ""};
+            return {"dogrea.frf", "", ""};
         case ReportKind::PowerOfAttorneyList:
-            return {"dover.rtf", "", ""};
+            return {"dover.frf", "", ""};
         case ReportKind::PaymentOrder:
             return {"pl_por.frf", "", ""};
         case ReportKind::PaymentOrderJournal:

@@ -62,7 +62,7 @@ TEST_F(FilledSample, EachFirmNumbersItsOrdersWithoutGapOrRepeatAsItsCounterSays)
     EXPECT_EQ(last.size(), 3u) << "every firm pays";
     std::map<int64_t, int64_t> counters;
     for (const Row& c : readRows(home_, "nom_doc")) {
-        EXPECT_EQ(number(c, "npp"), 30);
+        if (number(c, "npp") != 30) continue;  // the counters of other documents
         EXPECT_TRUE(counters.emplace(number(c, "kodf"), number(c, "nom")).second)
             << "one counter row per firm";
     }
@@ -163,8 +163,9 @@ TEST_F(FilledSample, AnIndependentReaderReadsTheSameRows) {
         expected += "partner " + std::to_string(number(p, "kod")) + " " + text(p, "inn") + " " +
                     text(p, "name") + "\n";
     for (const Row& c : readRows(home_, "nom_doc"))
-        expected += "counter 30 " + std::to_string(number(c, "kodf")) + " " +
-                    std::to_string(number(c, "nom")) + "\n";
+        expected += "counter " + std::to_string(number(c, "npp")) + " " +
+                    std::to_string(number(c, "kodf")) + " " + std::to_string(number(c, "nom")) +
+                    "\n";
     EXPECT_EQ(seen, expected);
 }
 

@@ -33,6 +33,31 @@ TEST(AmountFields, WordsAreTwoHundredCharacters) {
     EXPECT_EQ(amountInWords(Value()), "Ноль рублей 00 копеек" + std::string(179, ' '));
 }
 
+TEST(AmountFields, AmountsFromAQuadrillionAreSpelledNotNought) {
+    // A summa field holds sixteen digits before the point.
+    struct Case {
+        const char* amount;
+        const char* words;
+    } cases[] = {
+        {"1000000000000000", "Один квадриллион рублей 00 копеек"},
+        {"999999999999999.995", "Один квадриллион рублей 00 копеек"},
+        {"2000000000000000.5", "Два квадриллиона рублей 50 копеек"},
+        {"-5000000000000001.01", "Пять квадриллионов один рубль 01 копейка"},
+        {"3012000000000000", "Три квадриллиона двенадцать триллионов рублей 00 копеек"},
+        {"1100000000000000000", "Одна тысяча сто квадриллионов рублей 00 копеек"},
+    };
+    for (const Case& c : cases) {
+        const std::string words = amountInWords(Value(*Decimal::parse(c.amount)));
+        EXPECT_EQ(words, c.words + std::string(200 - test::charCount(c.words), ' ')) << c.amount;
+    }
+    // The longest a field can hold takes more than 200 characters and stays whole.
+    const std::string longest = amountInWords(Value(*Decimal::parse("8888888888888888.88")));
+    EXPECT_GT(test::charCount(longest), 200u) << longest;
+    EXPECT_TRUE(
+        longest.starts_with("Восемь квадриллионов восемьсот восемьдесят восемь триллионов"));
+    EXPECT_TRUE(longest.ends_with("восемьдесят восемь рублей 88 копеек")) << longest;
+}
+
 TEST(AmountFields, FiguresHaveADashForThePoint) {
     struct Case {
         Value amount;

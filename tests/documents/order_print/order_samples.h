@@ -96,7 +96,8 @@ inline std::map<std::string, values::Value> longestOrder() {
         {"pol_bik", digits(9)},
         {"pol_inn", digits(12)},
         {"pol_kpp", digits(9)},
-        {"summa", *Decimal::parse("888888888888888.88")},
+        // The longest amount in words: sixteen digits, 220 characters.
+        {"summa", *Decimal::parse("8888888888888888.88")},
         {"sod_plat", textOfWidth(210, 3)},
         {"kbk", digits(20)},
         {"okato", digits(11)},

@@ -221,6 +221,25 @@ TEST_F(OrderFormTest, AClearedNumberTakesANewOneAndATypedOneStays) {
     EXPECT_EQ(field(3, "nomd"), "3") << "a typed number does not move the counter";
 }
 
+TEST_F(OrderFormTest, ANumberTakenByARefusedSaveStaysWithTheOrderAndIsReused) {
+    // The period boundary refuses the save after the number has been taken.
+    app().screen().store("stop_data", Value(*values::Date::fromYmd(2026, 6, 30)));
+    QPointer<plat_new> form = fromList(Qt::Key_Insert);
+    ASSERT_TRUE(form);
+    type(*form, "summa", "100");
+    save(*form);
+    ASSERT_TRUE(form) << "the boundary keeps the form open";
+    EXPECT_TRUE(ui().alerts.back().starts_with("Дата документа вне рабочего диапазона ("))
+        << ui().alerts.back();
+    EXPECT_EQ(text(*form, "nomd"), "1");
+    app().screen().store("stop_data", Value(values::Date()));
+    save(*form);
+    ASSERT_FALSE(form);
+    EXPECT_EQ(field(1, "nomd"), "1");
+    newOrder(0);
+    EXPECT_EQ(field(2, "nomd"), "2") << "the refused save took one number, not two";
+}
+
 TEST_F(OrderFormTest, RightsGuardTheListAndTheForm) {
     newOrder(0);
     installation().closeForms();

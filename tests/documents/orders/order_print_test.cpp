@@ -47,9 +47,7 @@ TEST_F(OrderPrintTest, FilesThatCannotPrintSaySo) {
              {1, "pl_por.rtf", OrderPrintOutcome::Unprintable,
               "Файл отчета «pl_por.rtf» не подходит для печати платежного поручения: нужен "
               "шаблон .frf или .xls"},
-             {1, "pl_por.xls", OrderPrintOutcome::Workbook,
-              "Печать платежного поручения по шаблону Excel «pl_por.xls» пока недоступна: она "
-              "появится вместе с отчетами в Excel"},
+             {1, "nowhere.xls", OrderPrintOutcome::Missing, "Не найден файл отчета «nowhere.xls»"},
              {1, "nowhere.frf", OrderPrintOutcome::Missing, "Не найден файл отчета «nowhere.frf»"},
              {7, "pl_por.frf", OrderPrintOutcome::NoOrder,
               "Платежное поручение для печати не найдено"},

@@ -27,12 +27,23 @@ main=$(visible '^Платежные поручения$')
 xdotool windowsize "$main" 1280 720
 xdotool windowmove "$main" 0 0
 
-# Данные (Alt+G) -> Платежные поручения.
-xdotool key alt+g
-xdotool sleep 0.3
-keys Down Return
-until_true 20 active_matches 'Платежные поручения - \[Платежные поручения\]' ||
-    fail "the menu bar did not open the list"
+# Данные (Alt+G) -> Платежные поручения: the bar stands after those of the
+# documents that the program has; a form opened in its place is closed.
+opened=0
+for downs in 1 2 3 4; do
+    xdotool key alt+g
+    xdotool sleep 0.3
+    for ((i = 0; i < downs; i++)); do xdotool key Down; done
+    xdotool key Return
+    until_true 20 active_matches 'Платежные поручения - \[' || continue
+    if active_matches 'Платежные поручения - \[Платежные поручения\]'; then
+        opened=1
+        break
+    fi
+    xdotool key Escape
+    until_true 10 active_named 'Платежные поручения' || fail "a form opened instead did not close"
+done
+((opened)) || fail "the menu bar did not open the list"
 
 xdotool key Insert
 until_true 20 active_matches 'Добавить платежное поручение' || fail "Ins opened no edit form"

@@ -2,6 +2,9 @@
 // changing a partner, its stamps and visible code, and the name that may
 // not be taken twice, also when another workstation takes it meanwhile.
 
+#include <QLabel>
+#include <climits>
+
 #include "core/app/working_environment.h"
 #include "core/services/lock_wait.h"
 #include "core/services/named_locks.h"
@@ -161,6 +164,42 @@ TEST_F(PartnerTest, TwoPagesReachedByAltDigits) {
     fwtest::settle();
     EXPECT_EQ(card(), nullptr);
     EXPECT_EQ(rows("postav", "kod=1 .and. info==\"Звонить после обеда\""), 1);
+}
+
+TEST_F(PartnerTest, EveryRequisiteStandsRightOfItsLabel) {
+    postavn& form = list();
+    fwtest::press(form, "datalist", Qt::Key_Return);
+    post_new* partner = card();
+    ASSERT_NE(partner, nullptr);
+    partner->show();
+    fwtest::settle();
+    const std::pair<const char*, const char*> labelled[] = {
+        {"id", "kod"},           {"Партнер", "name"},     {"ФИО", "fio"},
+        {"Паспорт", "pasp_dat"}, {"Лицензия", "licen_n"}, {"Выдана", "licen_v"},
+        {"Адрес", "adres"},      {"Телефон", "fone"},     {"Факс", "fax"},
+        {"Ответств", "resp"},    {"Должнос", "res_dol"},  {"ИНН", "inn"},
+        {"КПП", "kpp"},          {"ОКПО", "okpo"},        {"ОКОНХ", "okonx"},
+        {"Счет", "s_r_sch_21"},  {"К\\С", "s_r_sch_20"},  {"Банк", "s_b_pol1"},
+        {"РКЦ", "s_b_pol2"},     {"БИК", "s_mfo2"},
+    };
+    for (const auto& [text, field] : labelled) {
+        QWidget* box = fwtest::named(*partner, field);
+        ASSERT_NE(box, nullptr) << field;
+        const QRect at(box->mapTo(partner, QPoint()), box->size());
+        // The nearest label on the box's line to its left carries the text.
+        const QLabel* nearest = nullptr;
+        int gap = INT_MAX;
+        for (const QLabel* label : partner->findChildren<QLabel*>()) {
+            const QRect l(label->mapTo(partner, QPoint()), label->size());
+            if (!label->isVisible() || l.bottom() < at.top() || l.top() > at.bottom() ||
+                l.right() > at.left() || at.left() - l.right() >= gap)
+                continue;
+            gap = at.left() - l.right();
+            nearest = label;
+        }
+        ASSERT_NE(nearest, nullptr) << field;
+        EXPECT_EQ(nearest->text().toStdString(), text) << field;
+    }
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
+#include <QHeaderView>
 #include <QTimer>
 
 #include "core/services/event_log.h"
 #include "documents/partners/colour_rule.h"
+#include "framework/commands/dogr.h"
 #include "partner_fixture.h"
 #include "platform/tables/data_session.h"
 
@@ -27,6 +29,45 @@ TEST_F(PartnerTest, ColumnsShowCodesNamesAndRequisites) {
               "Счет 40702810000000000001 к\\с 30101810400000000225 в ПАО Сбербанк г. Москва, "
               "БИК 044525225");
     EXPECT_EQ(cell(form, "Гамма", 5), "Счет 40702810000000000003 в Банк Тверь, БИК 042809679");
+}
+
+TEST_F(PartnerTest, EveryHeaderIsWholeInTheMainWindowAndWideningFeedsTheLongColumns) {
+    postavn& form = list();
+    framework::qfgrid& grid = form.datalist();
+    QHeaderView& header = *grid.horizontalHeader();
+    auto right = [&](int column) {
+        return header.sectionViewportPosition(column) + header.sectionSize(column);
+    };
+    // The work area of a main window of 1024 points.
+    form.resize(1000, 600);
+    fwtest::settle();
+    const int last = header.count() - 1;
+    EXPECT_LE(right(last), grid.viewport()->width()) << "the last header is clipped";
+    const QString caption = grid.model()->headerData(last, Qt::Horizontal).toString();
+    EXPECT_GE(header.sectionSize(last), header.fontMetrics().horizontalAdvance(caption) + 8);
+    std::vector<int> before;
+    for (int c = 0; c <= last; ++c) before.push_back(header.sectionSize(c));
+    form.resize(1260, 600);
+    fwtest::settle();
+    EXPECT_LE(right(last), grid.viewport()->width());
+    for (int c = 0; c <= last; ++c) {
+        const std::string name =
+            grid.model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        const bool grows = name == "Партнер" || name == "Адрес" || name == "Счет";
+        EXPECT_EQ(header.sectionSize(c) > before[c], grows) << name;
+    }
+}
+
+TEST_F(PartnerTest, ThePrintButtonShowsTheWorkbookItExportsTo) {
+    postavn& form = list();
+    int prints = 0;
+    for (const framework::KeyData* record : std::as_const(*form.Dogroup().KeyInfo()).ordered()) {
+        if (record->ikeyname != "F7") continue;
+        ++prints;
+        EXPECT_TRUE(record->ibutton);
+        EXPECT_EQ(record->iiconname, "excel.bmp");
+    }
+    EXPECT_EQ(prints, 1);
 }
 
 TEST_F(PartnerTest, QuickFindSearchesNamesByLettersAndCodesByDigits) {

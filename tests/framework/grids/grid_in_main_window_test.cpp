@@ -141,6 +141,22 @@ TEST_F(GridInMainWindow, QuickFindStandsOverItsListNotOverTheMainWindow) {
     EXPECT_EQ(find.width(), 426);
 }
 
+TEST_F(GridInMainWindow, TheOpenWindowsToolbarIsOffWhileQuickFindIsOpen) {
+    QWidget bar;
+    forms_.addWindow(bar, "windowsbar");
+    auto* form = dynamic_cast<UserList*>(forms_.ShowForm("user_list"));
+    ASSERT_TRUE(form);
+    for (const bool accept : {true, false}) {
+        {
+            framework::qwfind find(form->session().table("usern"), {}, form->grid.get());
+            EXPECT_FALSE(bar.isEnabled());
+            accept ? find.accept() : find.reject();
+            EXPECT_TRUE(bar.isEnabled());
+        }
+        EXPECT_TRUE(bar.isEnabled());
+    }
+}
+
 TEST_F(GridInMainWindow, ADoubleClickRunsTheEnterCommandOfTheGridsOwnForm) {
     auto* form = dynamic_cast<UserPicker*>(forms_.ShowForm("user_pick"));
     ASSERT_TRUE(form);

@@ -1,9 +1,13 @@
 // The grid over a window of the table: keys, the mouse, alignment, and what
 // other workstations change.
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTest>
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 
 #include "framework/grids/grid_base.h"
 #include "framework/support/keys.h"
@@ -72,6 +76,40 @@ TEST_F(GridTest, AClickOnARowMakesItsRecordCurrent) {
     QRect cell = grid->visualRect(grid->model()->index(3, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(kodOf(t), 4);
+}
+
+TEST_F(GridTest, TakingTheFocusNeverMovesTheRecordPointer) {
+    // The window scrolled away from the current row, or made lower: when
+    // the grid takes the focus it shows the row the list stands on, and
+    // does not make its own first row current instead.
+    struct Case {
+        const char* what;
+        std::function<void(_grid&)> away;
+    };
+    const std::vector<Case> cases = {
+        {"scrolled to the end", [](_grid& g) { g.rows().scrollTo(g.rows().maxEstimate()); }},
+        {"made lower", [](_grid& g) { g.resize(g.width(), g.height() / 2); }},
+    };
+    for (const Case& c : cases) {
+        tables::Table& t = makeNumbered(1000);
+        {
+            auto grid = gridOver(t);
+            for (int i = 0; i < 8; ++i) press(*grid, Qt::Key_Down);
+            ASSERT_EQ(kodOf(t), 9);
+            grid->clearFocus();
+            c.away(*grid);
+            fwtest::settle();
+            QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+            QApplication::sendEvent(grid.get(), &focus);
+            EXPECT_EQ(kodOf(t), 9) << c.what;
+            const int row = grid->rows().currentRow();
+            ASSERT_GE(row, 0) << c.what;
+            EXPECT_LT(row, grid->rows().pageRows()) << c.what;
+            EXPECT_EQ(grid->currentIndex().row(), row) << c.what;
+        }
+        session.closeAll();
+        for (const char* file : {"firms.dbf", "firms.cdx"}) std::filesystem::remove(path(file));
+    }
 }
 
 TEST_F(GridTest, NumbersStandRightAndTextsLeft) {

@@ -5,12 +5,15 @@
 #include <QColor>
 #include <QDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
 
 #include "framework/grids/qfgrid.h"
+#include "framework/grids/quick_find.h"
 #include "grid_fixture.h"
 
 namespace plat::framework {
@@ -348,6 +351,77 @@ TEST_F(QfgridTest, QuickFindPassesOverTheRowsTheListHides) {
         }
         session.closeAll();
         for (const char* file : {"firms.dbf", "firms.cdx"}) std::filesystem::remove(path(file));
+    }
+}
+
+TEST_F(QfgridTest, AfterQuickFindTheListShowsTheRowFoundInItsOwnOrderAndHasTheKeys) {
+    // 300 firms whose names run against their codes: the search walks the
+    // names, the list shows the codes.  "Фирма 0155" is kod 146.
+    std::vector<fwtest::Firm> rows;
+    std::vector<std::string> names;
+    names.reserve(300);
+    for (int kod = 1; kod <= 300; ++kod) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Фирма %04d", 301 - kod);
+        names.push_back(name);
+        rows.push_back({kod, names.back(), nullptr});
+    }
+    tables::Table& t = makeFirms(rows);
+    QWidget window;
+    QfgridOptions o = options();
+    o.lqfenable = true;
+    o.ctagname = "NAME";
+    qfgrid grid(t, o, &window);
+    grid.resize(320, 300);
+    auto* other = new QPushButton("Другое", &window);
+    other->move(0, 310);
+    window.resize(340, 360);
+    window.show();
+    fwtest::settle();
+    grid.setFocus();
+    ASSERT_LT(grid.rows().pageRows(), 100);
+
+    struct Case {
+        const char* what;
+        QString typed;  // after the first key
+        std::vector<Qt::Key> keys;
+        int kod;
+    };
+    const std::vector<Case> cases = {
+        // the last hit lies inside the window the search filled
+        {"a later letter", QStringLiteral("ирма 0155"), {Qt::Key_Return}, 146},
+        {"steps down the names",
+         QStringLiteral("ирма 0150"),
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+         149},
+        {"Esc", QStringLiteral("ирма 0155"), {Qt::Key_Escape}, 1},
+    };
+    for (const Case& c : cases) {
+        t.setOrder("KOD");
+        grid.rows().goTop();
+        grid.setFocus();
+        QTimer::singleShot(0, [&c] {
+            auto* find = qobject_cast<qwfind*>(QApplication::activeModalWidget());
+            if (!find) return;
+            for (QChar ch : c.typed) {
+                QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier,
+                                QString(ch));
+                QApplication::sendEvent(&find->text1(), &press);
+            }
+            for (Qt::Key key : c.keys) QTest::keyClick(&find->text1(), key);
+        });
+        grid.openQuickFind(QChar(u'ф'), false);
+        EXPECT_EQ(t.value("kod"), Value(c.kod)) << c.what;
+        const int row = grid.rows().currentRow();
+        ASSERT_GE(row, 0) << c.what;
+        EXPECT_LT(row, grid.rows().pageRows()) << c.what;
+        EXPECT_EQ(grid.rows().cell(row, 0), Value(c.kod)) << c.what;
+        // The window is read in the list's order: codes one after another.
+        for (int r = 1; r < grid.rows().windowRows(); ++r)
+            EXPECT_EQ(grid.rows().cell(r, 0).number().toInt64(),
+                      grid.rows().cell(r - 1, 0).number().toInt64() + 1)
+                << c.what << ", row " << r;
+        EXPECT_EQ(window.focusWidget(), &grid) << c.what;
     }
 }
 

@@ -2,6 +2,7 @@
 // the ends of the table and what closing puts back.
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "framework/grids/quick_find.h"
@@ -83,9 +84,17 @@ TEST_F(QuickFindTest, DigitsOverANumericKeyAreTheBeginningOfTheNumber) {
 
 TEST_F(QuickFindTest, TheKeyThatOpenedItIsTypedFirst) {
     tables::Table& t = names();
-    qwfind find(t, {.tag = "NAME", .firstKey = QChar(0x0441)});  // "с"
-    EXPECT_EQ(find.text1().text(), QStringLiteral("СИДОРОВ"));
-    EXPECT_EQ(t.value("kod"), Value(4));
+    qwfind find(t, {.tag = "NAME", .firstKey = QChar(0x0438)});  // "и"
+    EXPECT_EQ(find.text1().text(), QStringLiteral("ИВАКИН"));
+    EXPECT_EQ(t.value("kod"), Value(3));
+    // Shown and focused, the window goes on from that letter.
+    find.show();
+    QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&find.text1(), &focus);
+    EXPECT_EQ(find.text1().cursorPosition(), 1);
+    typeText(find.text1(), QStringLiteral("ван"));
+    EXPECT_EQ(find.text1().text(), QStringLiteral("ИВАНОВ"));
+    EXPECT_EQ(t.value("kod"), Value(2));
 }
 
 TEST_F(QuickFindTest, EscGoesBackAndEnterKeepsAndBothPutTheOrderBack) {

@@ -250,6 +250,10 @@ TEST_F(ListForm, LookupFieldChoosesThroughTheList) {
         {.inMethod = "new", .formName = "order_card", .values = {Value(1), Value(0)}}));
     ASSERT_NE(card, nullptr);
     installation().host().activate(*card);
+    // The button says what it does, under the pointer and in the status bar.
+    card->payer().button().setFocus();
+    EXPECT_EQ(ui().statusText, "Выберите плательщика");
+    EXPECT_EQ(card->payer().button().toolTip().toStdString(), "Выберите плательщика");
     press(card->payer().button(), Qt::Key_Space);
     settle();
     auto* chooser = dynamic_cast<party_list*>(forms().GetFormByName("party_listorder_card"));
@@ -339,6 +343,31 @@ TEST_F(ListForm, FilterDialogRoundTripKeepsTheLastFilter) {
     EXPECT_EQ(ui().statusText, "Не найдено ...");
     form.mainTable().goTop();
     EXPECT_EQ(name(form), "Альфа");  // the find removed the filter
+}
+
+TEST_F(ListForm, ADoubleClickEditsTheRowWhereTheListSaysSo) {
+    forms().add("party_dbl",
+                [] { return std::make_unique<party_list>("party_dbl", core::Right::None, true); });
+    for (const std::string listName : {"party_list", "party_dbl"}) {
+        SCOPED_TRACE(listName);
+        party_list& form = list(listName);
+        auto& grid = form.datalist();
+        const QRect second = grid.visualRect(grid.model()->index(1, 1));
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, second.center());
+        settle();
+        if (listName == "party_list") {
+            EXPECT_EQ(card(), nullptr);
+        } else {
+            ASSERT_NE(card(), nullptr);
+            EXPECT_EQ(card()->windowTitle().toStdString(), "Изменить партнер");
+            saveCard("Бета 2");
+            EXPECT_EQ(key(form), 2);
+            EXPECT_EQ(name(form), "Бета 2");
+            EXPECT_EQ(form.focusWidget(), &grid);
+        }
+        form.close();
+        settle();
+    }
 }
 
 TEST_F(ListForm, TheListGridHasTheKeyboardWhenTheListOpens) {

@@ -149,6 +149,13 @@ protected:
         return std::string(w->metaObject()->className()) + " " + w->windowTitle().toStdString();
     }
 
+    /// What a failure names: the focused widget, its class and its window.
+    std::string focusName() {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return "no focus; active: " + activeName();
+        return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() +
+               " in " + w->window()->windowTitle().toStdString();
+    }
     /// Waits until `window` is the active window; false after kWaitMs.
     static bool becomesActive(QWidget* window) {
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
@@ -231,6 +238,44 @@ TEST_F(FrontWindow, APlaceSavedAtTheTopComesBackWithItsTitleBarOnTheScreen) {
         << "the window manager gives it a title bar";
     EXPECT_GE(card->frameGeometry().top(), screen.top());
     EXPECT_EQ(card->geometry().left(), 100);
+}
+
+TEST_F(FrontWindow, AfterASaveTheListStandsOnTheSavedRowWithTheKeys) {
+    // The card as a window of its own, and inside the main window.
+    std::string saved = "Бета";
+    for (const bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "card inside the main window" : "card of its own");
+        forms_.add("party_card", [inside] { return std::make_unique<party_card>(inside); });
+        auto* list = dynamic_cast<party_list*>(forms_.ShowForm("party_list"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(becomesActive(&window_)) << activeName();
+        QWidget* grid = named(*list, "datalist");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == grid; }, kWaitMs));
+        ASSERT_TRUE(typeKeys("Down"));
+        ASSERT_TRUE(typeKeys("Return"));  // edits Бета
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus && focus->objectName() == QLatin1String("name");
+            },
+            kWaitMs))
+            << focusName();
+        ASSERT_TRUE(typeKeys("End"));
+        ASSERT_TRUE(run("xdotool", {"type", "--delay", "20", "2"}));
+        ASSERT_TRUE(typeKeys("ctrl+Return"));
+        saved += "2";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return values::trimmedText(list->mainTable().value("name")) == saved; },
+            kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == grid; }, kWaitMs))
+            << focusName();
+        // and the keys reach the list: Up goes to the row above
+        ASSERT_TRUE(typeKeys("Up"));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return list->mainTable().value("kod") == Value(1); }, kWaitMs));
+        list->close();
+        settle();
+    }
 }
 
 /// A modal dialog of the tests.

@@ -17,7 +17,7 @@ namespace plat::fwtest {
 class party_list final : public framework::datagrid {
 public:
     explicit party_list(std::string name = "party_list",
-                        core::Right deleteRight = core::Right::None)
+                        core::Right deleteRight = core::Right::None, bool dblclickAsEnter = false)
         : datagrid({.name = std::move(name),
                     .caption = "Партнеры",
                     .table = "postav",
@@ -25,6 +25,7 @@ public:
                     .columns = {{.source = "kod", .caption = "Код", .width = 50},
                                 {.source = "name", .caption = "Наименование", .width = 250}},
                     .podbor_key = "kod",
+                    .dblclick_as_enter = dblclickAsEnter,
                     .editor = "party_card",
                     .deleteRight = deleteRight}) {}
 };
@@ -32,7 +33,12 @@ public:
 /// The partner card: the name alone.
 class party_card final : public framework::dataedit {
 public:
-    party_card() : dataedit({.name = "party_card", .table = "postav", .caption = "партнер"}) {
+    /// `inside`: the card stands inside the main window, as the list does.
+    explicit party_card(bool inside = false)
+        : dataedit({.name = "party_card",
+                    .table = "postav",
+                    .caption = "партнер",
+                    .childWindow = inside}) {
         arrange(framework::Column{framework::Row{"Наименование", name_}});
     }
 

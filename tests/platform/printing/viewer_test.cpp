@@ -86,6 +86,17 @@ TEST_F(ViewerTest, SavesPdfWhereTheHookSays) {
     for (const char* w : {"лист1", "лист2", "лист3"}) EXPECT_NE(text.find(w), std::string::npos);
 }
 
+TEST(PdfFileName, TheTitleWithoutItsClosingDotsAndNoFolderSigns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Платежное поручение ...", "Платежное поручение.pdf"},
+        {"Журнал доверенностей...", "Журнал доверенностей.pdf"},
+        {"Отчет 1/2: итог?", "Отчет 1_2_ итог_.pdf"},
+        {" ... ", "отчет.pdf"},
+        {"", "отчет.pdf"},
+    };
+    for (const auto& [title, name] : cases) EXPECT_EQ(pdfFileName(title), name) << title;
+}
+
 TEST_F(ViewerTest, GivingUpOrFailingIsNotSuccess) {
     std::string shown;
     bool printed = false;

@@ -169,7 +169,7 @@ TEST_F(FrwrapTest, TheConnectionFormFollowsUseOleDbAtEachRequest) {
               "Provider=PlatPor.Tables.1;Data Source=" + work() +
                   ";Mode=Read;Password=\"\";Collating Sequence=MACHINE");
     EXPECT_EQ(connection(*second->reports()[0]),
-              "Provider=PlatPor.Bridge.1;User ID=\"\";Extended Properties=\"Driver={PlatPor Tables "
+              "Provider=MSDASQL.1;User ID=\"\";Extended Properties=\"Driver={PlatPor Tables "
               "Driver};UID=;PWD=;SourceDB=" +
                   work() +
                   ";SourceType=DBF;Exclusive=No;BackgroundFetch=No;Collate=MACHINE;Null=Yes;"

@@ -44,6 +44,10 @@ public:
 class Registry : public fwtest::ListData {
 protected:
     Registry() {
+        // Each test starts from a registry without variants: the rows that
+        // come with the program are not these tests' own.
+        tables::Table& delivered = open("reports");
+        for (delivered.goTop(); !delivered.eof(); delivered.skip()) delivered.markDeleted();
         forms().add("reports", [] { return std::make_unique<reports>(); });
         forms().add("rpts_new", [] { return std::make_unique<rpts_new>(); });
         forms().add("print_form", [] {

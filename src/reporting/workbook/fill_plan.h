@@ -1,0 +1,136 @@
+#pragma once
+// Filling a report from its template, as a plan: the finished sheet is
+// worked out from the template's snapshot and the source rows, without the
+// office, and comes out as one script that the office carries out in bulk.
+//
+// The template sheet is copied once as the source of the row formats (the
+// template copy sheet, placed before the report sheet and deleted at the
+// end); the report sheet gets every data, band, title, footer and total row
+// in one insertion, every value in one block and every formula column in one
+// call.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sheets/sheets.h"
+#include "platform/values/value.h"
+#include "reporting/workbook/formula_language.h"
+#include "reporting/workbook/group_step.h"
+#include "reporting/workbook/report_model.h"
+#include "reporting/workbook/template_scope.h"
+
+namespace plat::reporting::workbook {
+
+/// The running counter of col_cnt: it lives as long as the report object.
+class ColumnCounter {
+public:
+    values::Value next(const std::vector<values::Value>& args);
+
+private:
+    std::optional<int> last_;
+};
+
+/// r(nkol, nrow): "R[nrow]C[nkol]".
+values::Value relativeReference(const std::vector<values::Value>& args);
+
+/// Which source record a sheet row shows.
+class RowMap {
+public:
+    RowMap() = default;
+    RowMap(int rowsAbove, std::vector<int> inserted, std::vector<int> order);
+    /// The 1-based number of the source row shown in `row` (an index into
+    /// the source rows + 1); -1 for an inserted row; 0 or less above the
+    /// data; more than the record count below it.
+    int rowtorecord(int row) const;
+    /// The inserted rows after a first 0.
+    const std::vector<int>& rowlist() const { return rowlist_; }
+
+private:
+    int rowsAbove_ = 0;
+    std::vector<int> rowlist_{0};
+    std::vector<int> order_;  // display position -> source index
+};
+
+/// What the fill needs from around it.
+struct FillHooks {
+    /// Puts the source on a record (an index into the source rows).
+    std::function<void(int record)> moveTo;
+    /// The value of `formula` computed at (row, column) of `sheet`; the
+    /// office must carry out `before` first (the operations planned so far).
+    std::function<sheets::Cell(const sheets::Script& before, int sheet, int row, int column,
+                               const std::string& formula)>
+        compute;
+    /// A field `cf` of record `record` of the cross-tab column list `list`;
+    /// nullopt when no such list is open.
+    std::function<std::optional<values::Value>(const std::string& list, int record)> crossValue;
+    /// Progress of the group step.
+    std::function<void(int done, int total)> progress;
+    /// Whether a picture file is there; unset: every file is.
+    std::function<bool(const std::string& path)> fileExists;
+};
+
+struct FillResult {
+    sheets::Script script;  // what remains to be carried out
+    int reportSheet = 1;
+    std::string sheetName;  // the name the report sheet takes (programmatic layout)
+    int rowCount = 0;       // the last row of the data area
+    RowMap map;
+    /// False when the office itself sorted the rows by a computed column:
+    /// then the map no longer tells the records.
+    bool mapKnown = true;
+};
+
+class TemplateFill {
+public:
+    /// `snapshot` is the template sheet (sheet `sheet` of the workbook made
+    /// from the template) as the parser read it; `rows` the source rows, one
+    /// value per report column, in record order.  All three are kept by
+    /// reference and must outlive `run`.
+    TemplateFill(const ReportDefinition& definition, const sheets::SheetSnapshot& snapshot,
+                 int sheet, const std::vector<std::vector<values::Value>>& rows);
+
+    /// The engine's calls for the scope that `run` is given; itog and
+    /// group_cnt answer only while the fill runs.  `counter` serves col_cnt.
+    EngineCalls calls(ColumnCounter& counter);
+
+    /// Plans the fill.  Expressions are evaluated in `scope`, which must
+    /// have been made with `calls`.  When an expression wants a computed
+    /// value, the operations planned until then go to `hooks.compute`, and
+    /// the result's script holds only what follows them.
+    FillResult run(TemplateScope& scope, const FillHooks& hooks);
+
+private:
+    values::Value itog(const std::vector<values::Value>& args);
+    values::Value getxfield(const std::vector<values::Value>& args);
+
+    int snapshotColumn(int reportColumn) const;
+    const sheets::Cell* templateCell(int row, int reportColumn) const;
+    double templateHeight(int row) const;
+    std::vector<int> displayOrder(int& sortColumn, bool& sortInPlan) const;
+    std::string cellText(int row, int column, bool& isFormula) const;
+    sheets::Cell expressionCell(const values::Value& v, int cut) const;
+    void flushAndCompute();
+
+    const ReportDefinition& def_;
+    const TemplateGeometry& geo_;
+    const sheets::SheetSnapshot& snap_;
+    const std::vector<std::vector<values::Value>>& rows_;
+    int templateSheet_;
+    NameTable names_;
+    int columns_ = 0;
+
+    // While the fill runs.
+    TemplateScope* scope_ = nullptr;
+    const FillHooks* hooks_ = nullptr;
+    GroupStep* groups_ = nullptr;
+    sheets::Script* pending_ = nullptr;
+    int reportSheet_ = 0;
+    int rowCount_ = 0;
+    int totalRow_ = 0;
+    bool filling_ = false;
+};
+
+}  // namespace plat::reporting::workbook

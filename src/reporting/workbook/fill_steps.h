@@ -1,0 +1,87 @@
+#pragma once
+// Small steps that both planners share: numbering codes, the sort of the
+// records, the engine calls' arguments, expression cells and the formats of
+// cleared and merged cells.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sheets/sheets.h"
+#include "platform/values/value.h"
+#include "reporting/workbook/fill_plan.h"
+#include "reporting/workbook/formula_language.h"
+#include "reporting/workbook/group_step.h"
+#include "reporting/workbook/report_model.h"
+
+namespace plat::reporting::workbook {
+
+class CellModel;
+
+inline constexpr const char* kItogOutsideFill =
+    "Функция itog доступна только при построении отчета";
+/// The number format given to cells that receive dates.
+inline constexpr const char* kDateFormat = "DD.MM.YYYY";
+
+std::vector<std::string> columnNames(const std::vector<ColumnDef>& columns);
+void replaceAll(std::string& text, const std::string& what, const std::string& with);
+
+/// A numbering code of a column formula: "~1", "~2", "~3" (0: none) and its
+/// start number ("~1$10" starts at 10; "~2" takes none).
+struct Numbering {
+    int code = 0;
+    int start = 1;
+};
+Numbering numberingOf(const std::string& formula, TemplateScope& scope);
+
+/// The report column the sort option names (as a name, or through the cell
+/// it gives at the first data row); 0 when none.
+int sortKeyColumn(const ReportDefinition& def, const NameTable& names, int firstDataRow);
+/// Orders `order` (indexes into `rows`) by the values of `column` as a sheet
+/// sorts: numbers and dates, then texts without regard to case, then
+/// logicals; empty cells last in either direction; ties keep their order.
+void sortRecords(std::vector<int>& order, const std::vector<std::vector<values::Value>>& rows,
+                 int column, bool descending);
+
+/// True when the column's first value that is not null is a date.
+bool columnHoldsDates(const std::vector<std::vector<values::Value>>& rows, int column);
+
+/// itog(calias [, lretvalue [, nrowinc]]).
+struct ItogRequest {
+    std::string alias;
+    bool wantValue = false;
+    int rowShift = 0;
+};
+ItogRequest itogRequest(const std::vector<values::Value>& args);
+/// The value the office computes for `formula`; `pending` (the operations
+/// planned so far) goes to the office first and is emptied.  0 for a value
+/// that is not a number, and when no office serves the fill.
+values::Value computedNumber(const FillHooks& hooks, sheets::Script& pending, int sheet, int row,
+                             const std::string& formula);
+/// getxfield(cfname [, cc_list]).
+values::Value crossTabValue(
+    const std::vector<values::Value>& args,
+    const std::function<std::optional<values::Value>(const std::string&, int)>& crossValue);
+
+/// The expression of a cell text: every "$" removed, blanks trimmed.
+std::string expressionOf(const std::string& text);
+/// Writes the value of an expression cell: an empty value empties it, a
+/// text is cut to `cut` characters (0: not cut), a date gets a date format.
+void writeExpression(sheets::Script& script, int sheet, int row, int column,
+                     const values::Value& value, int cut);
+
+/// The cells that the groups clear or merge, and their formats.
+class RegionFormats {
+public:
+    void add(CellModel& model, const std::vector<std::pair<int, int>>& columns,
+             const group_action::Region& region);
+    void emit(int sheet, sheets::Script& script) const;
+
+private:
+    std::vector<sheets::Area> merged_, cleared_;
+    std::vector<int> fitRows_;
+};
+
+}  // namespace plat::reporting::workbook

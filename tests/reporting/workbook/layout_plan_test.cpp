@@ -1,0 +1,145 @@
+#include "reporting/workbook/layout_plan.h"
+
+#include <gtest/gtest.h>
+
+#include "reporting/workbook/report_columns.h"
+#include "sheet_interpreter.h"
+
+namespace plat::reporting::workbook::testing {
+namespace {
+
+using values::Decimal;
+using values::Value;
+using Rows = std::vector<std::vector<Value>>;
+
+Value n(int v) {
+    return Value(Decimal(v));
+}
+
+struct Laid {
+    FillResult result;
+    SheetInterpreter sheet;
+    std::string text(int row, int column) { return sheet.text(1, row, column); }
+    template <class Op>
+    std::vector<Op> ops() const {
+        std::vector<Op> out;
+        for (const auto& o : sheet.others)
+            if (auto* p = std::get_if<Op>(&o)) out.push_back(*p);
+        return out;
+    }
+};
+
+Laid layOut(const ReportDefinition& def, const Rows& data, const std::vector<std::string>& fields) {
+    Laid l;
+    ProgrammaticLayout layout(def, data);
+    ColumnCounter counter;
+    TemplateScope scope(nullptr, expr::FunctionLibrary::builtins(), layout.calls(counter));
+    FillHooks hooks;
+    hooks.moveTo = [&](int record) {
+        for (size_t i = 0; i < fields.size(); ++i)
+            scope.publish(fields[i], data[static_cast<size_t>(record)][i]);
+    };
+    hooks.compute = [&](const sheets::Script& before, int sheet, int, int, const std::string& f) {
+        l.sheet.apply(before);
+        return sheets::Cell{l.sheet.compute(sheet, f)};
+    };
+    l.result = layout.run(scope, hooks);
+    l.sheet.apply(l.result.script);
+    return l;
+}
+
+TEST(ProgrammaticLayoutTest, HeaderDataTotalsAndValuesBelowTheReport) {
+    ReportDefinition def;
+    ReportBuilder b(def);
+    b.add_column({.name = "nom", .caption = "№", .formula = "=~1$10"});
+    b.add_column({.name = "*name", .caption = "Имя"});
+    b.add_column({.name = "*summa", .caption = "Сумма", .summed = true});
+    b.add_value({.row = Value("$"), .column = Value("#"), .value = "$itog('summa', .T.)"});
+    b.add_value({.row = n(1), .column = n(1), .value = "=не формула"});
+    Laid l = layOut(def, {{n(0), "а", n(1)}, {n(0), "б", n(2)}, {n(0), "в", n(4)}},
+                    {"nom", "name", "summa"});
+
+    EXPECT_EQ(l.text(2, 1), "№");
+    EXPECT_EQ(l.text(2, 3), "Сумма");
+    EXPECT_EQ(l.text(3, 1), "10");
+    EXPECT_EQ(l.sheet.sheet(1).formula(5, 1), "=A4+1");
+    EXPECT_EQ(l.text(5, 1), "12");
+    EXPECT_EQ(l.text(3, 2), "а");
+    EXPECT_EQ(l.sheet.sheet(1).formula(6, 3), "=SUBTOTAL(9,C3:C5)");
+    EXPECT_EQ(l.text(7, 3), "7") << "a \"$\" row is the first row below the report";
+    EXPECT_EQ(l.text(1, 1), "=не формула");
+    EXPECT_EQ(l.result.rowCount, 6);
+    EXPECT_EQ(l.result.map.rowtorecord(3), 1);
+    EXPECT_EQ(l.result.map.rowtorecord(6), 4) << "the grand total is no inserted row here";
+
+    auto freeze = l.ops<sheets::op::FreezePanes>();
+    ASSERT_EQ(freeze.size(), 1u);
+    EXPECT_EQ(freeze[0].row, 2);
+    bool headerHeight = false;
+    for (const auto& h : l.ops<sheets::op::SetRowHeights>())
+        headerHeight = headerHeight || (h.rows == std::vector<int>{2} && h.height == 50);
+    EXPECT_TRUE(headerHeight);
+    auto titles = l.ops<sheets::op::SetPrintTitleRows>();
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].first, 2);
+    EXPECT_EQ(l.ops<sheets::op::SetPageTexts>().at(0).header[2], "&\"\"&10Лист &P");
+}
+
+TEST(ProgrammaticLayoutTest, BandRowsLookAsTheGroupSays) {
+    ReportDefinition def;
+    ReportBuilder b(def);
+    b.add_column({.name = "*grp"});
+    b.add_column({.name = "*summa", .summed = true});
+    b.add_group({.bandText = "grp", .breakExpr = "grp", .color = 6});
+    Laid l = layOut(def, {{"A", n(1)}, {"A", n(2)}, {"B", n(3)}}, {"grp", "summa"});
+    EXPECT_EQ(l.text(3, 1), "A");
+    EXPECT_EQ(l.text(3, 2), "3");
+    EXPECT_EQ(l.text(8, 2), "6");
+    EXPECT_EQ(l.result.map.rowlist(), (std::vector<int>{0, 3, 6}));
+    auto fills = l.ops<sheets::op::SetFill>();
+    ASSERT_GE(fills.size(), 2u);
+    EXPECT_EQ(fills[0].colorIndex, 6);
+    EXPECT_EQ(fills[0].areas, (std::vector<sheets::Area>{{3, 1, 3, 2}, {6, 1, 6, 2}}));
+    EXPECT_EQ(fills[1].colorIndex, 15) << "the grand total";
+    EXPECT_EQ(fills[1].areas, (std::vector<sheets::Area>{{8, 1, 8, 2}}));
+}
+
+TEST(ProgrammaticLayoutTest, ColumnSetsTakeTheirOwnRows) {
+    ReportDefinition def;
+    ReportBuilder b(def);
+    b.add_column({.name = "*n", .width = 6});
+    b.multi_column(3);
+    Rows data;
+    for (int i = 1; i <= 10; ++i) data.push_back({n(i)});
+    Laid l = layOut(def, data, {"n"});
+    auto column = [&](int c) {
+        std::vector<std::string> out;
+        for (int r = 3; r <= 6; ++r) out.push_back(l.text(r, c));
+        return out;
+    };
+    EXPECT_EQ(column(1), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(column(3), (std::vector<std::string>{"5", "6", "7", "8"}));
+    EXPECT_EQ(column(5), (std::vector<std::string>{"9", "10", "", ""}));
+    EXPECT_EQ(l.sheet.sheet(1).rows(), 6) << "the rows the first set does not keep are gone";
+}
+
+TEST(ProgrammaticLayoutTest, AutoFilterAndChartRanges) {
+    ReportDefinition def;
+    for (const char* name : {"a", "b", "c"}) def.columns.push_back({.name = name});
+    const SheetFrame frame{1, 1, 2, 10, true};
+    EXPECT_EQ(autoFilterOperation(def, frame).area, (sheets::Area{3, 1, 10, 3}))
+        << "every column from the last page-header row down";
+    def.options.filterFirst = "b";
+    def.options.filterOffset = 1;
+    EXPECT_EQ(autoFilterOperation(def, frame).area, (sheets::Area{2, 2, 10, 3}));
+
+    def.options.charts = {{.categoryColumn = Value("a"), .firstValueColumn = n(-1)}, {}};
+    auto charts = chartOperations(def, frame);
+    ASSERT_EQ(charts.size(), 2u);
+    EXPECT_EQ(charts[0].source, (sheets::Area{2, 3, 9, 3})) << "-1 is the last column";
+    EXPECT_EQ(charts[0].categories, (sheets::Area{3, 1, 9, 1}));
+    EXPECT_EQ(charts[1].source, (sheets::Area{2, 1, 9, 3}));
+}
+
+}  // namespace
+}  // namespace plat::reporting::workbook::testing
