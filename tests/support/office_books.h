@@ -34,7 +34,11 @@ public:
             std::filesystem::read_symlink("/proc/self/exe").filename().string();
         sheets::setProfileFolder(std::string(PLAT_BINARY_DIR) + "/office-profiles/" + program);
     }
-    void TearDown() override { sheets::shutdown(); }
+    void TearDown() override {
+        sheets::shutdown();
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                    ("plat-office-" + std::to_string(::getpid())));
+    }
 };
 inline ::testing::Environment* const officeEnvironment =
     ::testing::AddGlobalTestEnvironment(new OfficeEnvironment);
@@ -108,7 +112,8 @@ inline double numberOf(const QJsonObject& sheet, int row, int column) {
     return cellOf(sheet, row, column)["value"].toDouble();
 }
 
-/// A folder of this test program for saved copies.
+/// A folder of this test program for saved copies; all of them go with
+/// the program's last test.
 inline std::string scratchFolder(const std::string& name) {
     const std::filesystem::path f = std::filesystem::temp_directory_path() /
                                     ("plat-office-" + std::to_string(::getpid())) / name;

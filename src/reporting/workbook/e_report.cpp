@@ -246,7 +246,7 @@ std::string e_report::select_row(int nrow, const Value& ncol, sheets::Workbook* 
     if (!book) return {};
     int column = 1;
     if (ncol.isNumber())
-        column = whole(ncol, 1);
+        column = std::max(1, whole(ncol, 1));  // 0 is empty: column A
     else if (ncol.isText() && !values::trimBlanks(ncol.text()).empty())
         column = std::max(1, columnOfLetters(values::toUpper(values::trimBlanks(ncol.text()))));
     book->selectCell(1, std::max(1, nrow), column);
@@ -279,7 +279,13 @@ bool e_report::open_data(const std::string& cshablon, const std::string& cfile) 
     try {
         keepWorkbook(office->create(located(session_, cshablon)));
         std::unique_ptr<sheets::Workbook> values = office->create(data);
-        sheets::SheetSnapshot snap = values->snapshot(1);
+        sheets::SheetSnapshot snap;
+        try {
+            snap = values->snapshot(1);
+        } catch (const sheets::SheetError&) {
+            values->close();  // no hidden workbook is left behind
+            throw;
+        }
         values->close();
         workbook_->apply({sheets::op::SetValues{1, 1, 1, std::move(snap.values)}});
     } catch (const sheets::SheetError& e) {

@@ -114,6 +114,18 @@ bool e_report::print_sheet(const std::string& cfile, const Value& nsheet, const 
     } catch (const sheets::SheetError&) {
         return false;  // a workbook that does not open prints nothing
     }
+    // The workbook is closed however the printing ends: nobody else can reach
+    // it to close it later.
+    struct Closer {
+        sheets::Workbook& book;
+        ~Closer() {
+            try {
+                book.close();
+            } catch (const sheets::SheetError&) {
+                // The office has gone, and the workbook with it.
+            }
+        }
+    } closer{*book};
     const int copies = wholeNumber(ncopycount).value_or(1);
     const int count = static_cast<int>(book->sheetNames().size());
     std::vector<int> chosen;
@@ -124,7 +136,6 @@ bool e_report::print_sheet(const std::string& cfile, const Value& nsheet, const 
         chosen.push_back(n >= 1 && n <= count ? n : 1);
     }
     for (int s : chosen) book->print(s, copies);
-    book->close();
     return true;
 }
 

@@ -203,6 +203,7 @@ bool e_report::fill(QueryRows& query, bool lnoshowrep) {
     hooks.crossValue = crossValue();
     hooks.progress = [&progress](int done, int total) { progress.groups(done, total); };
     hooks.fileExists = [](const std::string& path) { return std::filesystem::exists(path); };
+    hooks.message = [this](const std::string& text) { er_message(text); };
 
     FillResult result;
     if (templateMode_) {
@@ -241,6 +242,9 @@ bool e_report::fill(QueryRows& query, bool lnoshowrep) {
 void e_report::bindEvents() {
     ShownRows rows{map_, recnos_, 0, mapKnown_};
     if (tables::Table* t = table()) rows.recordCount = static_cast<int>(t->recordCount());
+    // An earlier sink unbinds first: going later, it would take the new
+    // binding with it.
+    XlEvHandler.reset();
     XlEvHandler =
         std::make_unique<ExcelEvents>(weak_from_this(), workbook_, onevent, std::move(rows));
 }

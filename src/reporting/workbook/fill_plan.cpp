@@ -167,6 +167,9 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
     auto first = [&] {
         if (n > 0 && hooks.moveTo) hooks.moveTo(0);
     };
+    auto tell = [&](const char* text) {
+        if (hooks.message) hooks.message(text);
+    };
 
     // The report sheet: no marker column, nothing from the END row down.
     out.emplace_back(op::DeleteColumns{T, 1, 1});
@@ -278,6 +281,7 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
         }
 
     // Values and data formulas.
+    tell(kFormattingData);
     CellModel model(R, fdr, areaRows, C);
     for (int c = 1; c <= C; ++c) {
         const ColumnDef& col = def_.columns[static_cast<size_t>(c - 1)];
@@ -322,9 +326,13 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
     // What the group step wrote: band texts, totals, cleared and merged cells.
     std::vector<int> subtotalRows;
     RegionFormats regions;
+    // Band texts that are dates show as dates whatever their row's format.
+    std::vector<sheets::Area> dateCells;
+    auto isDate = [](const values::Value& v) { return v.isDate() && !v.date().isEmpty(); };
     for (const GroupAction& action : step.actions()) {
         if (auto* t = std::get_if<group_action::Text>(&action)) {
             model.setValue(t->row, t->column, toCell(t->value));
+            if (isDate(t->value)) dateCells.push_back({t->row, t->column, t->row, t->column});
         } else if (auto* s = std::get_if<group_action::Totals>(&action)) {
             if (def_.multiColumn) continue;
             for (auto& [c, f] : totalFormulas(def_.columns, s->first, s->last, s->row, false, true))
@@ -332,7 +340,11 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
             subtotalRows.push_back(s->row);
         } else if (auto* g = std::get_if<group_action::Region>(&action)) {
             const GroupDef& level = def_.groups[static_cast<size_t>(g->level - 1)];
-            regions.add(model, clearColumns(level.clearFields, def_.columns), *g);
+            const auto columns = clearColumns(level.clearFields, def_.columns);
+            regions.add(model, columns, *g);
+            if (g->merge && isDate(g->text))
+                for (const auto& c : columns)
+                    dateCells.push_back({g->first, c.first, g->first, c.first});
         }
     }
     for (int row : step.pageBreaks()) out.emplace_back(op::PageBreak{R, row});
@@ -429,8 +441,10 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
             out.emplace_back(op::SetRowHeights{R, {totalRow_}, templateHeight(sumMarker)});
         out.emplace_back(op::CopyRowFormats{copy, {sumMarker, 1, sumMarker, C}, R, {totalRow_}});
     }
+    if (!dateCells.empty()) out.emplace_back(op::SetNumberFormat{R, dateCells, kDateFormat});
 
     // Page-header cells, hidden columns.
+    tell(kMakingHeaders);
     first();
     for (int r = 1; r <= geo_.pageHeaderRows; ++r) {
         const int row = geo_.titleRows + r;
@@ -440,7 +454,8 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
             if (isFormula || text.empty()) continue;
             if (text.find('$') == std::string::npos) continue;
             replaceAll(text, "#", def_.columns[static_cast<size_t>(c - 1)].caption);
-            writeExpression(out, R, row, c, scope.evaluate(expressionOf(text)), 0);
+            const std::string expression = expressionOf(text);
+            writeExpression(out, R, row, c, scope.evaluate(expression), 0, callsItog(expression));
         }
     }
     if (!def_.options.noHide) {
@@ -458,7 +473,9 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
             std::string text =
                 cellText(templateRow, widened ? snapshotColumn(c) : c + 1, isFormula);
             if (text.find('$') == std::string::npos) continue;
-            writeExpression(out, R, sheetRow, c, scope.evaluate(expressionOf(text)), 1000);
+            const std::string expression = expressionOf(text);
+            writeExpression(out, R, sheetRow, c, scope.evaluate(expression), 1000,
+                            callsItog(expression));
         }
     };
     for (int i = 0; i < footerRows; ++i) expressionCells(geo_.footerRow + i, rowCount_ + i);
@@ -468,6 +485,7 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
     reportSheet_ = T;
 
     // Page texts, print titles, orientation.
+    tell(kPageSetup);
     op::SetPageTexts texts{T, {}, {}};
     bool changed = false;
     for (int i = 0; i < 6; ++i) {

@@ -68,6 +68,8 @@ struct FillHooks {
     std::function<std::optional<values::Value>(const std::string& list, int record)> crossValue;
     /// Progress of the group step.
     std::function<void(int done, int total)> progress;
+    /// The stage of the fill, for the status line.
+    std::function<void(const std::string& text)> message;
     /// Whether a picture file is there; unset: every file is.
     std::function<bool(const std::string& path)> fileExists;
 };

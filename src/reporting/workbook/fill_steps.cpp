@@ -47,7 +47,9 @@ int sortKeyColumn(const ReportDefinition& def, const NameTable& names, int first
         if (def.columns[i].name == key) return static_cast<int>(i) + 1;
     const int c =
         firstReferenceColumn(f_trans(key, names, firstDataRow, firstDataRow, firstDataRow));
-    return c <= static_cast<int>(def.columns.size()) ? c : 0;
+    if (c < 1 || c > static_cast<int>(def.columns.size()))
+        throw TemplateError("Нет колонки отчета \"" + key + "\", по которой задана сортировка");
+    return c;
 }
 
 namespace {
@@ -151,8 +153,17 @@ std::string expressionOf(const std::string& text) {
     return values::trimBlanks(s);
 }
 
+bool callsItog(const std::string& expression) {
+    return values::toUpper(expression).find("ITOG(") != std::string::npos;
+}
+
 void writeExpression(sheets::Script& script, int sheet, int row, int column,
-                     const values::Value& value, int cut) {
+                     const values::Value& value, int cut, bool totalFormula) {
+    if (totalFormula && value.isText() && value.text().starts_with('=')) {
+        // itog() without a value wanted gives the total's formula: it stays live.
+        script.emplace_back(sheets::op::SetFormulas{sheet, row, column, {value.text()}});
+        return;
+    }
     sheets::Cell cell;
     if (!value.isEmpty()) {
         if (value.isText())

@@ -22,6 +22,10 @@ class CellModel;
 
 inline constexpr const char* kItogOutsideFill =
     "Функция itog доступна только при построении отчета";
+/// The stages of a fill as the status line shows them.
+inline constexpr const char* kFormattingData = "Форматирование данных отчета ...";
+inline constexpr const char* kMakingHeaders = "Создание шапки и заголовка страницы отчета...";
+inline constexpr const char* kPageSetup = "Настройка параметров страницы ...";
 /// The number format given to cells that receive dates.
 inline constexpr const char* kDateFormat = "DD.MM.YYYY";
 
@@ -69,8 +73,12 @@ values::Value crossTabValue(
 std::string expressionOf(const std::string& text);
 /// Writes the value of an expression cell: an empty value empties it, a
 /// text is cut to `cut` characters (0: not cut), a date gets a date format.
+/// With `totalFormula` (the expression calls itog) a text that begins with
+/// "=" is written as the formula it is.
 void writeExpression(sheets::Script& script, int sheet, int row, int column,
-                     const values::Value& value, int cut);
+                     const values::Value& value, int cut, bool totalFormula = false);
+/// Whether an expression calls itog(), in any case.
+bool callsItog(const std::string& expression);
 
 /// The cells that the groups clear or merge, and their formats.
 class RegionFormats {

@@ -53,6 +53,67 @@ void bandFormats(sheets::Script& out, int sheet, const std::vector<int>& rows,
     }
 }
 
+// Alignment and orientation come in the office's codes: the small ones
+// (1 general, 2 left, 3 centre, 4 right; 1 top, 2 centre, 3 bottom) and
+// the named constants.  A code the sheet cannot show leaves the cells as
+// they are.
+std::optional<sheets::HAlign> horizontalOf(int code) {
+    switch (code) {
+        case 1:
+            return sheets::HAlign::General;
+        case 2:
+        case -4131:
+            return sheets::HAlign::Left;
+        case 3:
+        case 7:
+        case -4108:
+            return sheets::HAlign::Center;
+        case 4:
+        case -4152:
+            return sheets::HAlign::Right;
+        case 6:
+        case -4130:
+        case -4117:
+            return sheets::HAlign::Justify;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<sheets::VAlign> verticalOf(int code) {
+    switch (code) {
+        case 1:
+        case -4160:
+            return sheets::VAlign::Top;
+        case 2:
+        case -4108:
+            return sheets::VAlign::Center;
+        case 3:
+        case -4107:
+            return sheets::VAlign::Bottom;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Degrees from -90 to 90, or the named constants (horizontal, stacked,
+// upward, downward).
+std::optional<int> orientationOf(int code) {
+    switch (code) {
+        case -4128:
+            return 0;
+        case -4166:
+            return 255;
+        case -4171:
+            return 90;
+        case -4170:
+            return -90;
+        default:
+            if (code >= -90 && code <= 90) return code;
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 int columnNumber(const std::vector<ColumnDef>& columns, const values::Value& v) {
@@ -76,11 +137,15 @@ std::vector<int> hiddenColumns(const std::vector<ColumnDef>& columns, int base) 
 
 op::AutoFilter autoFilterOperation(const ReportDefinition& def, const SheetFrame& frame) {
     const int C = static_cast<int>(def.columns.size());
+    auto named = [&](const std::string& name) {
+        const int n = columnNumber(def.columns, values::Value(name));
+        if (n == 0)
+            throw TemplateError("Нет колонки отчета \"" + name + "\", заданной для автофильтра");
+        return n;
+    };
     int first = 1, last = C;
-    if (!def.options.filterFirst.empty())
-        first = std::max(1, columnNumber(def.columns, def.options.filterFirst));
-    if (!def.options.filterLast.empty())
-        last = std::max(first, columnNumber(def.columns, def.options.filterLast));
+    if (!def.options.filterFirst.empty()) first = named(def.options.filterFirst);
+    if (!def.options.filterLast.empty()) last = std::max(first, named(def.options.filterLast));
     const int top = std::max(1, frame.titleRows + frame.pageHeaderRows - def.options.filterOffset);
     return op::AutoFilter{frame.sheet, {top, first, std::max(top, frame.lastRow), last}};
 }
@@ -145,6 +210,35 @@ void multiColumnOperations(const ReportDefinition& def, const SheetFrame& frame,
         if (!def.options.noHide) {
             std::vector<int> hidden = hiddenColumns(def.columns, left);
             if (!hidden.empty()) out.emplace_back(op::HideColumns{frame.sheet, std::move(hidden)});
+        }
+    }
+    // The grand total, the report's last row, lands in the last set; its
+    // totals take the data rows of every set.
+    if (frame.grandTotal) {
+        const int total = N - 1;  // counted from the first row below the header
+        const int block = total / r;
+        const int row = E + 1 + total - r * block;
+        const int offset = (C + 1) * block;
+        for (auto& [c, formula] : totalFormulas(def.columns, E + 1, E + N - 1, row, true, false)) {
+            const std::string moved = moveA1(formula, 0, offset);
+            const std::string letters = numtoexel(c + offset);
+            const std::string whole =
+                letters + std::to_string(E + 1) + ":" + letters + std::to_string(E + N - 1);
+            std::string ranges;
+            for (int i = 0; i < m; ++i) {
+                const int rows = std::min(r, total - r * i);
+                if (rows <= 0) break;
+                const std::string set = numtoexel(c + (C + 1) * i);
+                if (!ranges.empty()) ranges += ',';
+                ranges += set + std::to_string(E + 1) + ":" + set + std::to_string(E + rows);
+            }
+            const size_t at = moved.find(whole);
+            if (at == std::string::npos || ranges.empty()) continue;
+            out.emplace_back(
+                op::SetFormulas{frame.sheet,
+                                row,
+                                c + offset,
+                                {moved.substr(0, at) + ranges + moved.substr(at + whole.size())}});
         }
     }
     if (frame.lastRow > E + r)
@@ -271,10 +365,9 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
         op::SetAlignment align{S, area, {}, {}, {}, {}, {}, {}};
         align.shrinkToFit = !col.noFit;
         if (col.noFit && col.wrap) align.wrap = true;
-        if (col.hAlign)
-            align.horizontal = static_cast<sheets::HAlign>(std::clamp(*col.hAlign, 0, 4));
-        if (col.vAlign) align.vertical = static_cast<sheets::VAlign>(std::clamp(*col.vAlign, 0, 2));
-        align.orientation = col.orientation;
+        if (col.hAlign) align.horizontal = horizontalOf(*col.hAlign);
+        if (col.vAlign) align.vertical = verticalOf(*col.vAlign);
+        if (col.orientation) align.orientation = orientationOf(*col.orientation);
         align.indent = col.indent;
         out.emplace_back(std::move(align));
         // A new sheet's cells are "General" already; a base workbook's may not be.
@@ -361,12 +454,10 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
     }
     first();
     if (summed) {
-        if (!def_.multiColumn) {
-            for (auto& [c, f] :
-                 totalFormulas(def_.columns, fdr, totalRow - 1, totalRow, true, false))
-                model.setFormula(totalRow, c, f);
-            subtotalRows.push_back(totalRow);
-        }
+        // With column sets these are written again where the row lands.
+        for (auto& [c, f] : totalFormulas(def_.columns, fdr, totalRow - 1, totalRow, true, false))
+            model.setFormula(totalRow, c, f);
+        subtotalRows.push_back(totalRow);
         bandFormats(out, S, {totalRow}, {}, bandTextColumn, C, 15, 20, 12);
     }
     rowCount_ = lastArea + 1;
@@ -422,10 +513,10 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
                                true, {}};
         out.emplace_back(std::move(align));
         for (int c = 1; c <= C; ++c) {
-            const double o = def_.columns[static_cast<size_t>(c - 1)].captionOrientation;
-            if (o != 0) {
-                op::SetAlignment turn{
-                    S, {{headerRow, c, headerRow, c}}, {}, {}, static_cast<int>(o), {}, {}, {}};
+            const std::optional<int> o = orientationOf(
+                static_cast<int>(def_.columns[static_cast<size_t>(c - 1)].captionOrientation));
+            if (o && *o != 0) {
+                op::SetAlignment turn{S, {{headerRow, c, headerRow, c}}, {}, {}, o, {}, {}, {}};
                 out.emplace_back(std::move(turn));
             }
         }
@@ -454,9 +545,26 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
         std::string text = value.value;
         sheets::Cell cell = text;
         const bool expression = !text.empty() && text[0] == '$';
-        if (expression || values::toUpper(text).find("ITOG(") != std::string::npos)
+        const bool total = values::toUpper(text).find("ITOG(") != std::string::npos;
+        if (expression || total)
             cell = toCell(scope.evaluate(values::trimBlanks(expression ? text.substr(1) : text)));
-        out.emplace_back(op::SetValues{S, row, column, {{cell}}});
+        // itog's formula is a live total under the report; any other text
+        // that begins with "=" stays text.  Column sets move the rows it
+        // names, so there it is written as the total it computes.
+        bool asFormula = false;
+        if (const std::string* f = std::get_if<std::string>(&cell);
+            total && f && !f->empty() && f->front() == '=') {
+            if (def_.multiColumn) {
+                const std::string formula = *f;
+                cell = toCell(computedNumber(hooks, out, S, row, formula));
+            } else {
+                asFormula = true;
+            }
+        }
+        if (asFormula)
+            out.emplace_back(op::SetFormulas{S, row, column, {std::get<std::string>(cell)}});
+        else
+            out.emplace_back(op::SetValues{S, row, column, {{cell}}});
         op::SetAlignment align{
             S, {{row, column, row, column}}, {}, {}, {}, {}, value.wrap, !value.noFit};
         out.emplace_back(std::move(align));

@@ -346,6 +346,7 @@ TEST_F(EReportOffice, DataOfAWorkbookFileGoIntoANewWorkbookFromItsBase) {
     EXPECT_EQ(snap.values[1][0], sheets::Cell(std::string("=не формула"))) << "a text stays a text";
     EXPECT_EQ(snap.values[1][1], sheets::Cell(12.5));
     EXPECT_EQ(report->select_row(2, text("B")), "");
+    EXPECT_NO_THROW(report->select_row(3, n(0))) << "column 0 is empty: column A";
 }
 
 TEST_F(EReportOffice, ADamagedTemplateIsToldAndLeavesNoWorkbook) {

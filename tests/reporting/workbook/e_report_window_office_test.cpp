@@ -152,6 +152,7 @@ TEST(ReportWindow, ADoubleClickOnADataRowReachesTheFormWithItsRecord) {
         },
         true, true);
     ASSERT_TRUE(report->make_report()) << ::testing::PrintToString(ui.texts());
+    report->show_report();  // shown once more, it keeps its events
     ASSERT_TRUE(pumpUntil(30000, calcShown)) << "the report did not show";
     pump(1500);
     const std::string window =

@@ -13,6 +13,7 @@
 
 #include "core/app/application.h"
 #include "core/shell/form_registry.h"
+#include "core/shell/main_window.h"
 #include "core/shell/workplace.h"
 #include "report_support.h"
 
@@ -159,6 +160,33 @@ TEST_F(ErToFormTest, ClosingTheWorkbookEndsTheLinkAndFreesTheFormsReport) {
     EXPECT_FALSE(onexeven({ExcelEventId::BeforeClose, raw}));
     EXPECT_EQ(form_->oereport(), nullptr);
     EXPECT_TRUE(weak.expired()) << "the form held the last reference";
+}
+
+TEST_F(ErToFormTest, TheMainWindowComesForwardUnlessTheActionOrTheBindingSaysNo) {
+    core::MainWindow window;
+    core::WorkplaceGuard withWindow({.app = &app_, .forms = &forms_, .window = &window});
+    struct Case {
+        const char* what;
+        bool refuse;  // the action sets lnoshowscreen, as a list that shows nothing
+        bool noShowScreen;
+        bool forward;
+    };
+    for (const Case& c :
+         {Case{"a journal", false, false, true}, Case{"the action refused", true, false, false},
+          Case{"bound with NoShowScreen", false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        window.hide();
+        report_->NoShowScreen.reset();
+        ErToForm(
+            report_, "plat_gur", *form_,
+            [this, refuse = c.refuse](const std::string&, int, int, std::optional<ClickedCell>) {
+                if (refuse) app_.store_var("lnoshowscreen", true);
+            },
+            c.noShowScreen);
+        EXPECT_TRUE(doubleClick(1));
+        EXPECT_EQ(window.isVisible(), c.forward);
+        EXPECT_EQ(window.isVisible() && window.isMaximized(), c.forward);
+    }
 }
 
 }  // namespace

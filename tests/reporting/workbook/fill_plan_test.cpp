@@ -23,6 +23,7 @@ struct Filled {
     FillResult result;
     SheetInterpreter sheet;
     int computeCalls = 0;
+    std::vector<std::string> messages;
 
     std::string text(int row, int column) { return sheet.text(1, row, column); }
     double number(int row, int column) { return sheet.number(1, row, column); }
@@ -71,6 +72,7 @@ Filled fill(const std::vector<GridRow>& rows, const std::vector<std::string>& fi
         f.sheet.apply(before);
         return sheets::Cell{f.sheet.compute(sheet, formula)};
     };
+    hooks.message = [&](const std::string& text) { f.messages.push_back(text); };
     f.result = plan.run(scope, hooks);
     f.sheet.apply(f.result.script);
     return f;
@@ -110,6 +112,9 @@ TEST(TemplateFillTest, BandAboveEachGroupWithItsSubtotalAndAGrandTotal) {
     EXPECT_EQ(f.records(3, 8), (std::vector<int>{-1, 1, 2, -1, 3, -1}));
     EXPECT_EQ(f.result.map.rowtorecord(2), 0);
     EXPECT_EQ(f.sheet.sheets.size(), 1u) << "the template copy is gone";
+    EXPECT_EQ(f.messages, (std::vector<std::string>{"Форматирование данных отчета ...",
+                                                    "Создание шапки и заголовка страницы отчета...",
+                                                    "Настройка параметров страницы ..."}));
     // One format copy per row kind: the detail row under all, band rows, the total row.
     auto copies = f.ops<sheets::op::CopyRowFormats>();
     ASSERT_EQ(copies.size(), 3u);
@@ -200,10 +205,24 @@ TEST(TemplateFillTest, ClearTypesClearOrMergeRepeatedValues) {
     EXPECT_EQ(merged.text(6, 1), "B");
 
     // An instance without its top band (REMOVEBLANK) clears from its second row.
-    Filled blank =
-        fill(grouped("{REMOVEBLANK=.T.}{CLEARFIELDS='summa'}{CLEARTYPE=1}"), {"grp", "summa"},
-             {{"", n(1)}, {"", n(2)}, {"", n(4)}});
+    Filled blank = fill(grouped("{REMOVEBLANK=.T.}{CLEARFIELDS='summa'}{CLEARTYPE=1}"),
+                        {"grp", "summa"}, {{"", n(1)}, {"", n(2)}, {"", n(4)}});
     EXPECT_EQ(blank.columnTexts(2, 3, 5), (std::vector<std::string>{"1", "", ""}));
+}
+
+TEST(TemplateFillTest, DateBandsShowAsDates) {
+    const Value day = *values::Date::fromYmd(2026, 3, 9);
+    Filled f = fill(grouped(""), {"grp", "summa"}, {{day, n(1)}, {day, n(2)}});
+    auto formats = f.ops<sheets::op::SetNumberFormat>();
+    ASSERT_FALSE(formats.empty());
+    EXPECT_EQ(formats.back().format, "DD.MM.YYYY");
+    EXPECT_EQ(formats.back().areas, (std::vector<sheets::Area>{{3, 1, 3, 1}}));
+    size_t copied = 0, formatted = 0;
+    for (size_t i = 0; i < f.sheet.others.size(); ++i) {
+        if (std::holds_alternative<sheets::op::CopyRowFormats>(f.sheet.others[i])) copied = i;
+        if (std::holds_alternative<sheets::op::SetNumberFormat>(f.sheet.others[i])) formatted = i;
+    }
+    EXPECT_GT(formatted, copied) << "the band row's own formats must not undo the date format";
 }
 
 TEST(TemplateFillTest, AdditionsOfTheSumMarker) {
@@ -219,7 +238,7 @@ TEST(TemplateFillTest, ItogInFooterCells) {
     std::vector<GridRow> t = grouped("");
     t[6] = {"", "$itog('summa')", "$itog('summa', .T.)"};
     Filled f = fill(t, {"grp", "summa"}, kAAB);
-    EXPECT_EQ(f.text(9, 1), "=B8");
+    EXPECT_EQ(f.formula(9, 1), "=B8") << "the total's formula stays live";
     EXPECT_EQ(f.number(9, 2), 35);
     EXPECT_EQ(f.computeCalls, 1);
 }
@@ -314,6 +333,13 @@ TEST(TemplateFillTest, SortingInThePlanKeepsTheRowMap) {
     EXPECT_EQ(f.records(2, 6), (std::vector<int>{2, 3, 1, 4, -1}));
     EXPECT_TRUE(f.result.mapKnown);
     EXPECT_TRUE(f.ops<sheets::op::Sort>().empty());
+}
+
+TEST(TemplateFillTest, ASortByNoReportColumnIsReported) {
+    std::vector<GridRow> t = {{"PGHEAD", "Имя"}, {"DETAIL", "*name"}, {"", ""}, {"", ""}, {"END"}};
+    EXPECT_THROW(fill(t, {"name"}, {{"а"}, {"б"}},
+                      [](ReportDefinition& d) { d.options.sortColumn = "nosuch"; }),
+                 TemplateError);
 }
 
 TEST(TemplateFillTest, PageTextsTitlesAndHiddenColumns) {

@@ -85,6 +85,105 @@ TEST(ProgrammaticLayoutTest, HeaderDataTotalsAndValuesBelowTheReport) {
     EXPECT_EQ(l.ops<sheets::op::SetPageTexts>().at(0).header[2], "&\"\"&10Лист &P");
 }
 
+TEST(ProgrammaticLayoutTest, ItogBelowTheReportIsALiveTotal) {
+    ReportDefinition def;
+    ReportBuilder b(def);
+    b.add_column({.name = "*summa", .summed = true});
+    b.add_value({.row = Value("$"), .column = n(1), .value = "$itog('summa')"});
+    b.add_value({.row = Value("$+1"), .column = n(1), .value = "$'=' + '1+1'"});
+    Laid l = layOut(def, {{n(1)}, {n(2)}, {n(4)}}, {"summa"});
+    EXPECT_EQ(l.sheet.sheet(1).formula(7, 1), "=A6") << "the grand total's cell";
+    EXPECT_EQ(l.text(7, 1), "7");
+    EXPECT_EQ(l.text(8, 1), "=1+1") << "a text of an expression stays text";
+}
+
+TEST(ProgrammaticLayoutTest, AlignmentAndOrientationAreTheOfficesCodes) {
+    using sheets::HAlign;
+    using sheets::VAlign;
+    struct Case {
+        int h, v, turn;
+        std::optional<HAlign> horizontal;
+        std::optional<VAlign> vertical;
+        std::optional<int> orientation;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, 0, HAlign::General, VAlign::Top, 0},
+        {2, 2, 45, HAlign::Left, VAlign::Center, 45},
+        {3, 3, -90, HAlign::Center, VAlign::Bottom, -90},
+        {4, -4160, -4171, HAlign::Right, VAlign::Top, 90},
+        {-4108, -4108, -4166, HAlign::Center, VAlign::Center, 255},
+        {-4131, -4107, -4170, HAlign::Left, VAlign::Bottom, -90},
+        {-4152, 9, -4128, HAlign::Right, std::nullopt, 0},
+        {-4130, 0, 180, HAlign::Justify, std::nullopt, std::nullopt},
+    };
+    ReportDefinition def;
+    ReportBuilder b(def);
+    for (const Case& c : cases)
+        b.add_column({.name = "*a", .hAlign = c.h, .vAlign = c.v, .orientation = c.turn});
+    def.columns[0].captionOrientation = -4171;  // the caption reads upward
+    Laid l = layOut(def, {{n(1)}}, {"a"});
+    bool upward = false;
+    for (const auto& a : l.ops<sheets::op::SetAlignment>())
+        upward = upward || (a.areas == std::vector<sheets::Area>{{2, 1, 2, 1}} &&
+                            a.orientation == std::optional<int>(90));
+    EXPECT_TRUE(upward);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const int column = static_cast<int>(i) + 1;
+        bool found = false;
+        for (const auto& a : l.ops<sheets::op::SetAlignment>()) {
+            if (a.areas != std::vector<sheets::Area>{{3, column, 3, column}}) continue;
+            found = true;
+            EXPECT_EQ(a.horizontal, cases[i].horizontal) << "code " << cases[i].h;
+            EXPECT_EQ(a.vertical, cases[i].vertical) << "code " << cases[i].v;
+            EXPECT_EQ(a.orientation, cases[i].orientation) << "code " << cases[i].turn;
+        }
+        EXPECT_TRUE(found) << column;
+    }
+}
+
+TEST(ProgrammaticLayoutTest, ABaseWorkbookKeepsItsOwnPageSetup) {
+    struct Case {
+        bool base, noPageSetup;
+        bool layout, margins;
+    };
+    for (const Case& c : {Case{false, false, true, true}, Case{false, true, true, false},
+                          Case{true, true, false, false}, Case{true, false, false, false}}) {
+        ReportDefinition def;
+        ReportBuilder b(def);
+        b.add_column({.name = "*a"});
+        def.layout.baseWorkbook = c.base;
+        def.layout.noPageSetup = c.noPageSetup;
+        def.options.landscape = true;
+        Laid l = layOut(def, {{n(1)}}, {"a"});
+        const auto pages = l.ops<sheets::op::SetPageLayout>();
+        EXPECT_EQ(pages.size(), c.layout ? 1u : 0u) << c.base << c.noPageSetup;
+        if (!pages.empty()) {
+            EXPECT_EQ(pages[0].printGridlines, false);
+            EXPECT_EQ(pages[0].pagesTall.has_value(), c.margins);
+            EXPECT_EQ(pages[0].left.has_value(), c.margins);
+        }
+        EXPECT_EQ(l.ops<sheets::op::SetPageTexts>().size(), c.margins ? 1u : 0u);
+        const auto titles = l.ops<sheets::op::SetPrintTitleRows>();
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_EQ(titles[0].first, 2);
+        EXPECT_EQ(titles[0].last, 2);
+        const auto turn = l.ops<sheets::op::SetOrientation>();
+        ASSERT_EQ(turn.size(), 1u) << "the orientation is set in every case";
+        EXPECT_TRUE(turn[0].landscape);
+    }
+}
+
+TEST(ProgrammaticLayoutTest, AnEmptySourceLeavesTheNumberingColumnEmpty) {
+    ReportDefinition def;
+    ReportBuilder b(def);
+    b.add_column({.name = "nom", .formula = "=~1"});
+    b.add_column({.name = "*a"});
+    Laid l = layOut(def, {}, {"nom", "a"});
+    EXPECT_EQ(l.text(3, 1), "");
+    EXPECT_EQ(l.sheet.sheet(1).formula(3, 1), "");
+    EXPECT_EQ(l.result.rowCount, 3) << "one empty data row";
+}
+
 TEST(ProgrammaticLayoutTest, BandRowsLookAsTheGroupSays) {
     ReportDefinition def;
     ReportBuilder b(def);
@@ -123,6 +222,25 @@ TEST(ProgrammaticLayoutTest, ColumnSetsTakeTheirOwnRows) {
     EXPECT_EQ(l.sheet.sheet(1).rows(), 6) << "the rows the first set does not keep are gone";
 }
 
+TEST(ProgrammaticLayoutTest, TheGrandTotalOfColumnSetsTotalsEverySet) {
+    ReportDefinition def;
+    ReportBuilder b(def);
+    b.add_column({.name = "*n", .summed = true});
+    b.add_value({.row = Value("$"), .column = n(1), .value = "$itog('n')"});
+    b.multi_column(3);
+    Rows data;
+    for (int i = 1; i <= 10; ++i) data.push_back({n(i)});
+    Laid l = layOut(def, data, {"n"});
+    // 11 rows (the total last) in sets of 4: 1-4, 5-8, then 9, 10 and the total.
+    EXPECT_EQ(l.text(4, 5), "10");
+    EXPECT_EQ(l.sheet.sheet(1).formula(5, 5), "=SUBTOTAL(9,A3:A6,C3:C6,E3:E4)");
+    EXPECT_EQ(l.text(5, 5), "55");
+    // The rows under the first set are gone; the value under the report
+    // keeps the total its formula would have lost with them.
+    EXPECT_EQ(l.text(7, 1), "55");
+    EXPECT_EQ(l.sheet.sheet(1).formula(7, 1), "");
+}
+
 TEST(ProgrammaticLayoutTest, AutoFilterAndChartRanges) {
     ReportDefinition def;
     for (const char* name : {"a", "b", "c"}) def.columns.push_back({.name = name});
@@ -132,6 +250,9 @@ TEST(ProgrammaticLayoutTest, AutoFilterAndChartRanges) {
     def.options.filterFirst = "b";
     def.options.filterOffset = 1;
     EXPECT_EQ(autoFilterOperation(def, frame).area, (sheets::Area{2, 2, 10, 3}));
+    def.options.filterLast = "nosuch";
+    EXPECT_THROW(autoFilterOperation(def, frame), TemplateError) << "no column is no filter";
+    def.options.filterLast.clear();
 
     def.options.charts = {{.categoryColumn = Value("a"), .firstValueColumn = n(-1)}, {}};
     auto charts = chartOperations(def, frame);

@@ -272,21 +272,24 @@ private:
                 code = static_cast<int>(expression());
                 eat(',');
             }
-            int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-            if (!reference(r1, c1)) throw std::runtime_error("нет диапазона: " + text);
-            r2 = r1;
-            c2 = c1;
-            if (eat(':')) reference(r2, c2);
-            eat(')');
             std::vector<double> xs;
-            for (int r = r1; r <= r2; ++r)
-                for (int c = c1; c <= c2; ++c) {
-                    if (name == "SUBTOTAL" &&
-                        in.sheet(sheetNumber).formula(r, c).find("SUBTOTAL") != std::string::npos)
-                        continue;
-                    sheets::Cell v = in.shown(sheetNumber, r, c);
-                    if (const double* d = std::get_if<double>(&v)) xs.push_back(*d);
-                }
+            do {  // one or more ranges, separated by commas
+                int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+                if (!reference(r1, c1)) throw std::runtime_error("нет диапазона: " + text);
+                r2 = r1;
+                c2 = c1;
+                if (eat(':')) reference(r2, c2);
+                for (int r = r1; r <= r2; ++r)
+                    for (int c = c1; c <= c2; ++c) {
+                        if (name == "SUBTOTAL" &&
+                            in.sheet(sheetNumber).formula(r, c).find("SUBTOTAL") !=
+                                std::string::npos)
+                            continue;
+                        sheets::Cell v = in.shown(sheetNumber, r, c);
+                        if (const double* d = std::get_if<double>(&v)) xs.push_back(*d);
+                    }
+            } while (eat(','));
+            eat(')');
             if (name == "MAX" || code == 4) {
                 double m = xs.empty() ? 0 : xs[0];
                 for (double x : xs) m = std::max(m, x);
