@@ -54,16 +54,6 @@ dog_new::dog_new()
         lookup->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         framework::setComment(*lookup, "h:");
     }
-    // A choice hands the keyboard back to the lookup it was made for, once
-    // the chooser's window has let go of it, so that Tab goes on from there.
-    methods({{"refreshspr", [this](const std::vector<Value>& a) {
-                  const Value id = a.empty() ? Value() : a[0];
-                  const std::string path = a.size() > 1 ? values::trimmedText(a[1]) : std::string();
-                  refreshspr(id, path);
-                  if (framework::get_bsprav* lookup = framework::get_bsprav::atPath(*this, path))
-                      choiceFocus_.give(lookup->button());
-                  return Value(true);
-              }}});
     arrange(Column{Row{"Договор N", dog_id_, "от", d_data_, "срок", d_srok_, Stretch{}},
                    Row{partner_}, Row{firm_}});
     start_control = &dog_id_;

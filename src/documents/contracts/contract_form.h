@@ -16,7 +16,6 @@
 
 #include <QLabel>
 
-#include "documents/choice_focus/choice_focus.h"
 #include "documents/contracts/contract_rights.h"
 #include "framework/controls/field_boxes.h"
 #include "framework/editing/dataedit.h"
@@ -59,7 +58,6 @@ private:
     framework::get_sprav partner_;
     framework::get_sprav firm_;
     values::Value oldNom_;
-    ChoiceFocus choiceFocus_{*this};
 };
 
 }  // namespace plat::documents::contracts

@@ -1,14 +1,9 @@
 #include "documents/contracts/contract_list.h"
 
-#include "core/shell/form_registry.h"
-#include "core/shell/workplace.h"
-#include "core/ui/interaction.h"
 #include "documents/contracts/contract_print.h"
 #include "documents/contracts/contract_rights.h"
 #include "framework/grids/qfgrid.h"
 #include "framework/layout/tags.h"
-#include "framework/widgets/form_buttons.h"
-#include "framework/widgets/pickers.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 #include "reporting/registry/report_files.h"
@@ -57,7 +52,8 @@ dogovor::dogovor()
                 .journal = true,
                 .sort_spr = "{par,dogovor.p_id}{fir,dogovor.f_id}{pgrp,dogovor.p_id}"}) {
     methods({{"get_sort", [this](const std::vector<Value>&) {
-                  selection();
+                  selectOrSay(*this,
+                              "Отбор договоров по условию в этой установке программы недоступен");
                   return Value(true);
               }}});
 }
@@ -83,41 +79,18 @@ bool dogovor::befor_init() {
     if (!datagrid::befor_init()) return false;
     datalist().settings().lnoalpha = true;  // letters do not search
     // A wider list gives its width to the firm and the partner.
-    framework::setComment(datalist(), "v:h:c4:c5:");
-    picker_ = std::make_unique<framework::repsel>(
-        *this,
-        framework::ReportPickerOptions{
-            .r_id = static_cast<int>(reporting::ReportKind::ContractList),
-            .def_report = reporting::deliveredFiles(reporting::ReportKind::ContractList).file1});
-    export_ = std::make_unique<framework::excelb>(*this);
-    export_->setClick(framework::Command("export_to_xls()", [this] { export_to_xls(); }));
-    framework::setComment(*picker_, "");
-    framework::setComment(*export_, "h+");
-    arrange(framework::Column{
-        framework::Row{"Печатать по шаблону", *picker_, framework::Stretch{}, *export_},
-        datalist()});
+    head_ = makeListHead(*this, reporting::ReportKind::ContractList, "v:h:c4:c5:");
+    arrange(framework::Column{head_.row(), datalist()});
     return true;
 }
 
-void dogovor::selection() {
-    const core::FormRegistry* forms = core::workplace().forms;
-    if (forms && forms->knows("sort")) {
-        get_sort();
-        return;
-    }
-    core::alert("Отбор договоров по условию в этой установке программы недоступен");
-}
-
 void dogovor::print_report() {
-    tables::Table& contracts = mainTable();
-    std::optional<int64_t> current;
-    if (!contracts.eof() && contracts.value("id").isNumber())
-        current = contracts.value("id").number().toInt64();
-    printContract({.session = session(),
-                   .app = app(),
-                   .contractId = current,
-                   .reportFile = reporting::chosenReportFile(*this, 1)});
-    datalist().my_setfocus();
+    printCurrent(*this, [this](std::optional<int64_t> id) {
+        printContract({.session = session(),
+                       .app = app(),
+                       .contractId = id,
+                       .reportFile = reporting::chosenReportFile(*this, 1)});
+    });
 }
 
 }  // namespace plat::documents::contracts

@@ -13,14 +13,8 @@
 // default; contract_print.h).  The button "Экспорт списка в Excel" and
 // Ctrl+F7 export the list.
 
-#include <memory>
-
+#include "documents/common/list_head.h"
 #include "framework/lists/datagrid.h"
-
-namespace plat::framework {
-class excelb;
-class repsel;
-}  // namespace plat::framework
 
 namespace plat::documents::contracts {
 
@@ -31,7 +25,7 @@ public:
     dogovor();
     ~dogovor() override;
 
-    framework::repsel& picker() { return *picker_; }
+    framework::repsel& picker() { return *head_.picker; }
     /// F7 and the print button: prints the current contract.
     void print_report() override;
 
@@ -40,11 +34,7 @@ protected:
     bool befor_init() override;
 
 private:
-    /// Ctrl+F2 while the program has no filter dialog says so.
-    void selection();
-
-    std::unique_ptr<framework::repsel> picker_;
-    std::unique_ptr<framework::excelb> export_;  // "Экспорт списка в Excel"
+    ListHead head_;
 };
 
 }  // namespace plat::documents::contracts

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/rules/amount_words.h"
+#include "documents/common/print_text.h"
 #include "documents/orders/order_rules.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
@@ -13,42 +14,6 @@ namespace plat::documents::contracts {
 using values::Value;
 
 namespace {
-
-/// The characters of a UTF-8 text.
-size_t characters(std::string_view text) {
-    size_t chars = 0;
-    for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return chars;
-}
-
-/// The first `width` characters of a UTF-8 text.
-std::string cut(std::string text, size_t width) {
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == width) {
-            text.resize(i);
-            break;
-        }
-    }
-    return text;
-}
-
-std::string padded(std::string text, size_t width) {
-    text = cut(std::move(text), width);
-    if (const size_t chars = characters(text); chars < width) text.append(width - chars, ' ');
-    return text;
-}
-
-std::string trimmed(tables::Table& table, const char* field) {
-    return values::trimmedText(table.value(field));
-}
-
-/// Closes a table opened for one read.
-struct CloseAfter {
-    tables::DataSession& session;
-    tables::Table& table;
-    ~CloseAfter() { session.close(table); }
-};
 
 bool seekKey(tables::Table& table, const Value& key, const char* tag, const char* field) {
     if (!key.isNumber() || key.number().isZero()) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/rules/amount_words.h"
+#include "documents/common/print_text.h"
 #include "platform/os/paths.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
@@ -11,20 +12,6 @@
 
 namespace plat::documents {
 namespace {
-
-/// The characters of a UTF-8 text.
-size_t characters(std::string_view text) {
-    size_t chars = 0;
-    for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return chars;
-}
-
-/// Closes a table that was opened only for one read.
-struct CloseAfter {
-    tables::DataSession& session;
-    tables::Table& table;
-    ~CloseAfter() { session.close(table); }
-};
 
 /// The session's opening of plat_por, under its own alias or another one.
 tables::Table* openOrders(tables::DataSession& session) {

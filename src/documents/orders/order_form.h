@@ -22,7 +22,7 @@
 #include <QLabel>
 #include <string>
 
-#include "documents/orders/order_controls.h"
+#include "documents/common/document_controls.h"
 #include "documents/orders/order_rights.h"
 #include "framework/controls/choice_controls.h"
 #include "framework/controls/field_boxes.h"

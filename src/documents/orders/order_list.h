@@ -11,14 +11,8 @@
 // order with the report variant chosen in the picker (report kind 15,
 // "pl_por.frf" by default; order_print.h).
 
-#include <memory>
-
+#include "documents/common/list_head.h"
 #include "framework/lists/datagrid.h"
-
-namespace plat::framework {
-class excelb;
-class repsel;
-}  // namespace plat::framework
 
 namespace plat::documents::orders {
 
@@ -29,7 +23,7 @@ public:
     plat_por();
     ~plat_por() override;
 
-    framework::repsel& picker() { return *picker_; }
+    framework::repsel& picker() { return *head_.picker; }
     /// F7 and the print button: prints the current order.
     void print_report() override;
 
@@ -37,11 +31,7 @@ protected:
     bool befor_init() override;
 
 private:
-    /// Ctrl+F2 while the program has no filter dialog says so.
-    void selection();
-
-    std::unique_ptr<framework::repsel> picker_;
-    std::unique_ptr<framework::excelb> export_;  // "Экспорт списка в Excel"
+    ListHead head_;
 };
 
 }  // namespace plat::documents::orders

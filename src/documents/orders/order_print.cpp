@@ -9,6 +9,7 @@
 #include "platform/os/paths.h"
 #include "platform/tables/data_session.h"
 #include "reporting/registry/report_files.h"
+#include "reporting/workbook/e_report.h"
 
 namespace plat::documents::orders {
 
@@ -54,10 +55,16 @@ OrderPrintOutcome printOrder(const OrderPrintRequest& request) {
         return refuse(OrderPrintOutcome::NoOrder, "Платежное поручение для печати не найдено");
     const std::string path =
         reporting::registeredFilePath(request.session, request.app.programFolder(), file);
-    if (path.empty())
-        return refuse(OrderPrintOutcome::Missing, "Не найден файл отчета «" + file + "»");
-    if (reporting::reportFileType(file) == ReportFileType::Excel)
-        return showOnWorkbook(request.session, request.app, path, *rows);
+    const bool workbook = reporting::reportFileType(file) == ReportFileType::Excel;
+    if (path.empty()) {
+        // A workbook template that is nowhere says so as the workbook engine
+        // does, the name given straight after the text.
+        return refuse(OrderPrintOutcome::Missing,
+                      workbook
+                          ? std::string(reporting::workbook::report_messages::kNoTemplate) + file
+                          : "Не найден файл отчета «" + file + "»");
+    }
+    if (workbook) return showOnWorkbook(request.session, request.app, path, *rows);
     return showOnGenerator(request.app, path, *rows);
 }
 

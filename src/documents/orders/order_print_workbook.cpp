@@ -1,5 +1,7 @@
 #include "documents/orders/order_print_workbook.h"
 
+#include <algorithm>
+
 #include "core/reports/template_functions.h"
 #include "documents/order_print/order_print_data.h"
 #include "platform/os/paths.h"
@@ -24,15 +26,37 @@ tables::Table* ordersTable(tables::DataSession& session) {
     return nullptr;
 }
 
-/// The field of a made column (sumpr, strsum, sode_plat): a text as wide as
-/// its value, a memo beyond what a text field holds.
+/// The field of a column that plat_por does not declare here (sumpr,
+/// strsum, sode_plat, or every field when the session has no plat_por of
+/// its own open), typed by its value: a text as wide as it is, a memo
+/// beyond what a text field holds.
 FieldDef madeField(const std::string& name, const Value& value) {
+    switch (value.type()) {
+        case values::Type::Number: {
+            const values::Decimal& n = value.number();
+            const int scale = std::min(n.scale(), 9);
+            const int width =
+                std::max<int>(static_cast<int>(n.toFixed(scale).size()), scale > 0 ? scale + 2 : 1);
+            if (width > tables::dbf::kMaxNumericWidth)
+                return {.name = name, .type = FieldType::Double, .decimals = scale};
+            return {.name = name, .type = FieldType::Numeric, .width = width, .decimals = scale};
+        }
+        case values::Type::Date:
+            return {.name = name, .type = FieldType::Date};
+        case values::Type::DateTime:
+            return {.name = name, .type = FieldType::DateTime};
+        case values::Type::Logical:
+            return {.name = name, .type = FieldType::Logical};
+        default:
+            break;
+    }
     const size_t chars = value.isText() ? values::charCount(value.text()) : 1;
     if (chars > static_cast<size_t>(tables::dbf::kMaxCharWidth))
-        return {.name = name, .type = FieldType::Memo};
+        return {.name = name, .type = FieldType::Memo, .nullable = true};
     return {.name = name,
             .type = FieldType::Character,
-            .width = static_cast<int>(std::max<size_t>(chars, 1))};
+            .width = static_cast<int>(std::max<size_t>(chars, 1)),
+            .nullable = value.isNull()};
 }
 
 /// Closes the print cursor however the print ends.
@@ -45,8 +69,7 @@ struct CursorClosed {
 
 }  // namespace
 
-OrderPrintOutcome showOnWorkbook(tables::DataSession& session, core::aplication& app,
-                                 const std::string& path, printing::RowSet& rows) {
+tables::Table& makeOrderCursor(tables::DataSession& session, printing::RowSet& rows) {
     // The cursor keeps the order's own fields as plat_por declares them.
     tables::Table* orders = ordersTable(session);
     std::vector<FieldDef> fields;
@@ -61,11 +84,17 @@ OrderPrintOutcome showOnWorkbook(tables::DataSession& session, core::aplication&
         row.push_back({name, value});
     }
     if (session.find(kOrderCursor)) session.close(std::string(kOrderCursor));
-    CursorClosed closing{session};
     tables::Table& plat =
         session.createCursor(std::string(kOrderCursor), {.fields = std::move(fields)});
     plat.append(row);
     plat.goTop();
+    return plat;
+}
+
+OrderPrintOutcome showOnWorkbook(tables::DataSession& session, core::aplication& app,
+                                 const std::string& path, printing::RowSet& rows) {
+    CursorClosed closing{session};
+    tables::Table& plat = makeOrderCursor(session, rows);
 
     reporting::workbook::ReportRequest request;
     request.cfile = kOrderWorkbook;

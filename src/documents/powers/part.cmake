@@ -4,14 +4,13 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(plat_documents_power_rules STATIC ${CMAKE_CURRENT_LIST_DIR}/power_rules.cpp
                                               ${CMAKE_CURRENT_LIST_DIR}/power_print_data.cpp)
-target_link_libraries(plat_documents_power_rules PUBLIC plat_documents_order_rules
+target_link_libraries(plat_documents_power_rules PUBLIC plat_documents_order_rules plat_documents_print_text
                       plat_core_services plat_core_rules plat_printing_layout plat_tables)
 
 set(plat_documents_powers_sources power_form.cpp power_lines.cpp power_list.cpp power_print.cpp)
 list(TRANSFORM plat_documents_powers_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_documents_powers STATIC ${plat_documents_powers_sources})
 set_target_properties(plat_documents_powers PROPERTIES AUTOMOC ON)
-# The number box blank while 0 is the payment order's (orders/order_controls.h).
-target_link_libraries(plat_documents_powers PUBLIC plat_documents_power_rules plat_documents_orders
+target_link_libraries(plat_documents_powers PUBLIC plat_documents_power_rules plat_documents_common
                       plat_fw_editing plat_fw_lists plat_fw_widgets plat_reporting_registry
-                      plat_reporting_frwrap plat_documents_choice_focus)
+                      plat_reporting_frwrap)

@@ -242,9 +242,6 @@ void dov_new::takePartner(PowerParty party) {
     if (partners.eof() || partners.value("kod") != chosen.key()) return;
     powers::takeParty(partners, party, record());
     framework::refreshControls(*this);
-    // The keyboard comes back to the document, on the lookup just used:
-    // Tab goes on to its text.
-    choiceFocus_.give(chosen.button());
 }
 
 bool dov_new::save_befor() {

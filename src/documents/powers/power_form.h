@@ -21,8 +21,7 @@
 // old lines or all of the new ones.  Closing without saving discards every
 // change of the lines.
 
-#include "documents/choice_focus/choice_focus.h"
-#include "documents/orders/order_controls.h"
+#include "documents/common/document_controls.h"
 #include "documents/orders/order_rules.h"
 #include "documents/powers/power_lines.h"
 #include "documents/powers/power_rights.h"
@@ -73,7 +72,7 @@ private:
     /// The default that the focused field stands for; nullopt: none.
     std::optional<PowerDefault> focusedDefault() const;
 
-    orders::BlankZeroBox num_{
+    BlankZeroBox num_{
         *this, "num", {.status = "Номер доверенности", .label = "Доверенность N", .width = 10}};
     framework::DateBox data_{*this, "data", {.status = "Дата  регистрации", .label = "От"}};
     framework::DateBox srok_{
@@ -93,7 +92,6 @@ private:
     framework::TextBox postav_{*this, "postav", {.status = "Поставщик", .label = "Поставщик"}};
     framework::get_bsprav post_b_;
     PowerLinesGrid datalist_{this};
-    ChoiceFocus choiceFocus_{*this};
     std::vector<QWidget*> tabOrder_;  // the fields in reading order
 };
 

@@ -3,15 +3,10 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 
-#include "core/shell/form_registry.h"
-#include "core/shell/workplace.h"
-#include "core/ui/interaction.h"
 #include "documents/powers/power_print.h"
 #include "documents/powers/power_rights.h"
 #include "framework/grids/qfgrid.h"
 #include "framework/layout/tags.h"
-#include "framework/widgets/form_buttons.h"
-#include "framework/widgets/pickers.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 #include "reporting/registry/report_files.h"
@@ -46,7 +41,9 @@ dover1::dover1()
            .journal = true,
            .sort_spr = "{par,dover.sot_kod}{fir,dover.firm_kod}{pgrp,dover.sot_kod}"}) {
     methods({{"get_sort", [this](const std::vector<Value>&) {
-                  selection();
+                  selectOrSay(
+                      *this,
+                      "Отбор доверенностей по условию в этой установке программы недоступен");
                   return Value(true);
               }}});
 }
@@ -62,21 +59,9 @@ bool dover1::opendata() {
 bool dover1::befor_init() {
     if (!datagrid::befor_init()) return false;
     // A wider list gives its width to the employee, supplier and firm.
-    framework::setComment(datalist(), "v:h:c3:c4:c5:");
+    head_ = makeListHead(*this, reporting::ReportKind::PowerOfAttorneyList, "v:h:c3:c4:c5:");
     datalist().horizontalHeader()->installEventFilter(this);
-    picker_ = std::make_unique<framework::repsel>(
-        *this,
-        framework::ReportPickerOptions{
-            .r_id = static_cast<int>(reporting::ReportKind::PowerOfAttorneyList),
-            .def_report =
-                reporting::deliveredFiles(reporting::ReportKind::PowerOfAttorneyList).file1});
-    export_ = std::make_unique<framework::excelb>(*this);
-    export_->setClick(framework::Command("export_to_xls()", [this] { export_to_xls(); }));
-    framework::setComment(*picker_, "");
-    framework::setComment(*export_, "h+");
-    arrange(framework::Column{
-        framework::Row{"Печатать по шаблону", *picker_, framework::Stretch{}, *export_},
-        datalist()});
+    arrange(framework::Column{head_.row(), datalist()});
     return true;
 }
 
@@ -95,25 +80,13 @@ bool dover1::eventFilter(QObject* watched, QEvent* event) {
     return datagrid::eventFilter(watched, event);
 }
 
-void dover1::selection() {
-    const core::FormRegistry* forms = core::workplace().forms;
-    if (forms && forms->knows("sort")) {
-        get_sort();
-        return;
-    }
-    core::alert("Отбор доверенностей по условию в этой установке программы недоступен");
-}
-
 void dover1::print_report() {
-    tables::Table& powers = mainTable();
-    std::optional<int64_t> current;
-    if (!powers.eof() && powers.value("id").isNumber())
-        current = powers.value("id").number().toInt64();
-    printPower({.session = session(),
-                .app = app(),
-                .documentId = current,
-                .reportFile = reporting::chosenReportFile(*this, 1)});
-    datalist().my_setfocus();
+    printCurrent(*this, [this](std::optional<int64_t> id) {
+        printPower({.session = session(),
+                    .app = app(),
+                    .documentId = id,
+                    .reportFile = reporting::chosenReportFile(*this, 1)});
+    });
 }
 
 }  // namespace plat::documents::powers

@@ -13,14 +13,8 @@
 // (report kind 2, "dover.frf" by default; power_print.h).  The button
 // "Экспорт списка в Excel" and Ctrl+F7 export the list.
 
-#include <memory>
-
+#include "documents/common/list_head.h"
 #include "framework/lists/datagrid.h"
-
-namespace plat::framework {
-class excelb;
-class repsel;
-}  // namespace plat::framework
 
 namespace plat::documents::powers {
 
@@ -31,7 +25,7 @@ public:
     dover1();
     ~dover1() override;
 
-    framework::repsel& picker() { return *picker_; }
+    framework::repsel& picker() { return *head_.picker; }
     /// F7 and the print button: prints the current document.
     void print_report() override;
 
@@ -41,10 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void selection();
-
-    std::unique_ptr<framework::repsel> picker_;
-    std::unique_ptr<framework::excelb> export_;  // "Экспорт списка в Excel"
+    ListHead head_;
 };
 
 }  // namespace plat::documents::powers

@@ -1,9 +1,15 @@
 #include "framework/editing/lookup_field.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 #include "core/shell/form_registry.h"
+#include "core/shell/openable_form.h"
 #include "core/shell/workplace.h"
 #include "framework/controls/bound_control.h"
 #include "framework/controls/buttons.h"
@@ -38,7 +44,75 @@ std::string pageName(const _mypage& page) {
     return {};
 }
 
+/// The moments after a chooser closes at which the keys are put right
+/// again: the window system and the form's own showing hand them about
+/// meanwhile.
+constexpr int kSettleMillis[] = {0, 40, 120, 250, 400};
+/// Keys within this time after the close belong to the choice itself.
+constexpr int kOwnKeyMillis = 20;
+
 }  // namespace
+
+/// Holds the keys on the lookup's button while the form's window settles
+/// after its chooser, until the user types a key.
+class get_bsprav::KeysBack final : public QObject {
+public:
+    explicit KeysBack(QWidget& button) : QObject(&button), button_(button) {}
+
+    /// The form's own hook put the keys on `control` after the choice: it
+    /// keeps them there instead of the button.
+    void aim(QWidget& control) {
+        if (expecting_ || watching_) aimed_ = &control;
+    }
+    /// A chooser is open: what it hands back may aim the keys.
+    void expect() { expecting_ = true; }
+
+    void give() {
+        ++round_;
+        given_.start();
+        if (!watching_) qApp->installEventFilter(this);  // a key typed ends the care
+        watching_ = true;
+        putBack();
+        const int round = round_;
+        for (const int millis : kSettleMillis)
+            QTimer::singleShot(millis, this, [this, round] {
+                if (round == round_ && watching_) putBack();
+            });
+        QTimer::singleShot(kSettleMillis[std::size(kSettleMillis) - 1] + 1, this, [this, round] {
+            if (round == round_) release();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A key typed after the close (not the one that made it, still on
+        // its way) means the user goes on from where the keys are.
+        if (watching_ && event->type() == QEvent::KeyPress && given_.elapsed() > kOwnKeyMillis)
+            release();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void putBack() {
+        QWidget* wanted = aimed_ ? aimed_.data() : &button_;
+        if (wanted->isVisible() && wanted->isEnabled() && QApplication::focusWidget() != wanted)
+            wanted->setFocus(Qt::OtherFocusReason);
+    }
+    void release() {
+        if (!watching_) return;
+        watching_ = false;
+        expecting_ = false;
+        aimed_ = nullptr;
+        qApp->removeEventFilter(this);
+    }
+
+    QWidget& button_;
+    QPointer<QWidget> aimed_;
+    QElapsedTimer given_;
+    int round_ = 0;
+    bool watching_ = false;
+    bool expecting_ = false;
+};
 
 get_bsprav::get_bsprav(myform& form, LookupOptions options, QWidget* textControl, QWidget* parent)
     : QWidget(parent ? parent : &form),
@@ -60,6 +134,7 @@ get_bsprav::get_bsprav(myform& form, LookupOptions options, QWidget* textControl
     setFocusProxy(button_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setComment(*this, "h:");  // stretches with the form; its own layout places its parts
+    keysBack_ = new KeysBack(*button_);
     connect(button_, &QPushButton::clicked, this, [this] { choose(); });
 }
 
@@ -105,7 +180,16 @@ void get_bsprav::refresh_(const Value& newKey) {
         showText(lookUp(current).value_or(std::string()));
     else if (!options_.norefresh)
         showText({});
-    if (afte_refresh) afte_refresh();
+    if (!afte_refresh) return;
+    QWidget* before = QApplication::focusWidget();
+    afte_refresh();
+    // A hook that moves the keys within the form has them stay there once
+    // the chooser is gone.
+    if (QWidget* now = QApplication::focusWidget(); now != before && now && form_.isAncestorOf(now))
+        keysBack_->aim(*now);
+    else if (QWidget* wanted = form_.focusWidget();
+             wanted && wanted != before && wanted != button_ && !QApplication::focusWidget())
+        keysBack_->aim(*wanted);
 }
 
 void get_bsprav::refresh() {
@@ -160,12 +244,27 @@ core::OpenableForm* get_bsprav::open_spr(bool noShow, const std::string& inMetho
     if (!forms) return nullptr;
     Value shown = key();
     if (shown.isEmpty() && !defaultKey.isEmpty()) shown = defaultKey;
-    return forms->CallMetod({.noShow = noShow,
-                             .inMethod = inMethod,
-                             .outMethod = outMethod,
-                             .formName = formName,
-                             .caption = caption,
-                             .values = {shown, Value(objectPath()), param}});
+    core::OpenableForm* chooser = forms->CallMetod({.noShow = noShow,
+                                                    .inMethod = inMethod,
+                                                    .outMethod = outMethod,
+                                                    .formName = formName,
+                                                    .caption = caption,
+                                                    .values = {shown, Value(objectPath()), param}});
+    if (chooser && !noShow) takeKeysAfter(*chooser);
+    return chooser;
+}
+
+void get_bsprav::takeKeysAfter(core::OpenableForm& chooser) {
+    // Once, whether the chooser closes (a choice, Esc) or is just deleted.
+    keysBack_->expect();
+    auto done = std::make_shared<bool>(false);
+    auto back = [this, done] {
+        if (*done) return;
+        *done = true;
+        keysBack_->give();
+    };
+    connect(&chooser, &core::OpenableForm::finished, this, back);
+    connect(&chooser, &QObject::destroyed, this, back);
 }
 
 void get_bsprav::choose() {

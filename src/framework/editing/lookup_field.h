@@ -14,7 +14,12 @@
 // (it receives the key, the lookup's path below the form and `param`) and
 // the form's "refreshspr" as out-method; the choice comes back there, and
 // refreshspr hands the key to the lookup at that path (dataedit.h).  Esc in
-// the chooser closes it without a call back: the reference stays.
+// the chooser closes it without a call back: the reference stays.  Either
+// way the keys come back to the lookup's button once the chooser closes,
+// so that Tab goes on from there: the window system hands the form's
+// window the focus it had when the chooser opened, and may do so a moment
+// after, so the button takes the keys again a few times while the window
+// settles, until the user types a key.
 //
 // Two classes: get_bsprav, the bare lookup (a button; the text shows in a
 // control of the form), and get_sprav, with its own read-only text and a
@@ -109,6 +114,11 @@ protected:
 
 private:
     void choose();
+    /// Gives the keys back to the button once `chooser` closes.
+    void takeKeysAfter(core::OpenableForm& chooser);
+
+    class KeysBack;
+    KeysBack* keysBack_;  // a child
 };
 
 /// get_sprav: the lookup with its own text and clear button.

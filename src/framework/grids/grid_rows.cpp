@@ -198,15 +198,23 @@ void GridRows::refresh() {
 }
 
 bool GridRows::filesChanged() {
-    auto file = table_.session().vfs().open(table_.path(), os::OpenMode{.readOnly = true});
-    std::byte prefix[16] = {};
-    if (file->read(0, prefix) < sizeof prefix) return true;
-    auto word = [&](int at) {
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(prefix[at + i]);
-        return v;
-    };
-    uint32_t count = word(4), counter = word(12);
+    uint32_t count = 0, counter = 0;
+    if (table_.isTemporary()) {
+        // A cursor in memory is not in the session's file system, and only
+        // this session writes it: the rows it holds tell what was added.
+        count = table_.recordCount();
+    } else {
+        auto file = table_.session().vfs().open(table_.path(), os::OpenMode{.readOnly = true});
+        std::byte prefix[16] = {};
+        if (file->read(0, prefix) < sizeof prefix) return true;
+        auto word = [&](int at) {
+            uint32_t v = 0;
+            for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(prefix[at + i]);
+            return v;
+        };
+        count = word(4);
+        counter = word(12);
+    }
     bool changed = counterKnown_ && (count != count_ || counter != counter_);
     counterKnown_ = true;
     count_ = count;

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh installation with the payment orders' forms listed, partners and
-// orders written from sessions of their own, and a stand-in for the partner
-// list that records how a lookup opened it.
+// orders written from sessions of their own, and the stand-in for the
+// partner list that records how a lookup opened it.
 
 #include <QLineEdit>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "documents/orders/order_form.h"
 #include "documents/orders/order_list.h"
+#include "documents/support/document_fixture.h"
 #include "framework/controls/buttons.h"
 #include "framework/grids/qfgrid.h"
 #include "framework/support/keys.h"
@@ -19,23 +20,8 @@
 
 namespace plat::documents::orders::testing {
 
+using plat::documents::testing::chooser_stand_in;
 using values::Value;
-
-/// The partner list as a chooser: keeps what get_id was given and its
-/// caption; choose() hands a partner back as "Выбор" would.
-class chooser_stand_in final : public framework::myform {
-public:
-    chooser_stand_in() : myform({.name = "postavn", .caption = "Партнеры"}) {
-        methods({{"get_id", [this](const std::vector<Value>& a) {
-                      received = a;
-                      return Value(true);
-                  }}});
-    }
-    void choose(int kod) {
-        returntoform({Value(kod), received.size() > 1 ? received[1] : Value()});
-    }
-    std::vector<Value> received;
-};
 
 struct Partner {
     int kod = 0;
@@ -44,19 +30,13 @@ struct Partner {
     std::string account, bank, corr, centre, bik, inn, kpp;
 };
 
-class OrderTest : public fwtest::FrameworkTest {
+class OrderTest : public plat::documents::testing::DocumentFixture {
 protected:
     OrderTest() {
         forms().add("plat_por", [] { return std::make_unique<plat_por>(); });
         forms().add("plat_new", [] { return std::make_unique<plat_new>(); });
-        forms().add("postavn", [] { return std::make_unique<chooser_stand_in>(); });
     }
 
-    std::unique_ptr<tables::DataSession> own() {
-        auto s = std::make_unique<tables::DataSession>();
-        s->setSearchPath(installation().profile());
-        return s;
-    }
     void addPartner(const Partner& p) {
         own()->open("postav").append(std::vector<tables::Assignment>{{"kod", p.kod},
                                                                      {"fsname", p.fsname},
@@ -95,12 +75,7 @@ protected:
     }
     /// Presses a key of the list and lets its timer run the command.
     plat_new* fromList(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        plat_por* l = list();
-        installation().host().activate(*l);
-        fwtest::press(l->datalist(), key, modifiers);
-        l->runTimerCommand();
-        fwtest::settle();
-        return dynamic_cast<plat_new*>(forms().GetFormByName("plat_new" + l->windowName()));
+        return dynamic_cast<plat_new*>(pressInList(*list(), "plat_new", key, modifiers));
     }
     static void save(plat_new& form) {
         fwtest::press(form, "sod_plat", Qt::Key_Return, Qt::ControlModifier);
@@ -114,11 +89,7 @@ protected:
     }
     /// Chooses partner `kod` in the chooser that `lookup` opens.
     chooser_stand_in* choose(plat_new& form, framework::get_bsprav& lookup, int kod) {
-        installation().host().activate(form);
-        lookup.button().click();
-        fwtest::settle();
-        auto* chooser =
-            dynamic_cast<chooser_stand_in*>(forms().GetFormByName("postavn" + form.windowName()));
+        chooser_stand_in* chooser = openChooser(form, lookup);
         if (chooser && kod) chooser->choose(kod);
         fwtest::settle();
         return chooser;

@@ -118,7 +118,7 @@ TEST_F(OrderWorkbookTest, AMissingWorkbookTemplateSaysSoAndShowsNothing) {
                           .orderId = 1,
                           .reportFile = "nowhere.xls"}),
               OrderPrintOutcome::Missing);
-    EXPECT_EQ(ui().alerts, std::vector<std::string>{"Не найден файл отчета «nowhere.xls»"});
+    EXPECT_EQ(ui().alerts, std::vector<std::string>{"Не найден шаблон отчетаnowhere.xls"});
     EXPECT_TRUE(office::theOffice().workbooks().empty());
 }
 

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "documents/order_print/order_print_data.h"
 #include "documents/orders/order_print.h"
+#include "documents/orders/order_print_workbook.h"
 #include "framework/widgets/pickers.h"
 #include "order_fixture.h"
 #include "platform/printing/report_object.h"
@@ -47,7 +49,7 @@ TEST_F(OrderPrintTest, FilesThatCannotPrintSaySo) {
              {1, "pl_por.rtf", OrderPrintOutcome::Unprintable,
               "Файл отчета «pl_por.rtf» не подходит для печати платежного поручения: нужен "
               "шаблон .frf или .xls"},
-             {1, "nowhere.xls", OrderPrintOutcome::Missing, "Не найден файл отчета «nowhere.xls»"},
+             {1, "nowhere.xls", OrderPrintOutcome::Missing, "Не найден шаблон отчетаnowhere.xls"},
              {1, "nowhere.frf", OrderPrintOutcome::Missing, "Не найден файл отчета «nowhere.frf»"},
              {7, "pl_por.frf", OrderPrintOutcome::NoOrder,
               "Платежное поручение для печати не найдено"},
@@ -64,6 +66,21 @@ TEST_F(OrderPrintTest, AScratchTableOfAnEarlierPrintIsErased) {
     std::ofstream(left) << "old";
     print(1, "nowhere.frf");
     EXPECT_FALSE(std::ifstream(left).good());
+}
+
+TEST_F(OrderPrintTest, TheWorkbookCursorIsMadeAlsoWhereThePrintOpensTheOrdersItself) {
+    addOrder(3);
+    // A session without plat_por of its own: the print opens the table for
+    // the one row and closes it again, so the cursor types its fields by
+    // the values.
+    auto s = own();
+    std::optional<printing::RowSet> rows = orderPrintRows(*s, 3);
+    ASSERT_TRUE(rows);
+    tables::Table& plat = makeOrderCursor(*s, *rows);
+    EXPECT_EQ(plat.value("nomd"), Value(3));
+    EXPECT_EQ(plat.value("summa"), Value(values::Decimal::parse("1234.50").value()));
+    EXPECT_EQ(values::trimBlanks(plat.value("strsum").text()), "1234-50");
+    EXPECT_TRUE(plat.value("data").isDate() || plat.value("data").isNull());
 }
 
 /// Keeps what the report generator would show, instead of its viewer.

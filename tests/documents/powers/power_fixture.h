@@ -1,17 +1,18 @@
 #pragma once
 // A fresh installation with the forms of the powers of attorney and the
 // contracts listed, partners written from a session of their own, and the
-// payment orders' stand-in for the partner list.
+// stand-in for the partner list.
 
 #include <QLineEdit>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "documents/contracts/contract_form.h"
 #include "documents/contracts/contract_list.h"
-#include "documents/orders/order_fixture.h"
 #include "documents/powers/power_form.h"
 #include "documents/powers/power_list.h"
+#include "documents/support/document_fixture.h"
 #include "framework/controls/buttons.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
@@ -21,7 +22,6 @@
 
 namespace plat::documents::testing {
 
-using orders::testing::chooser_stand_in;
 using values::Value;
 
 struct Party {
@@ -31,21 +31,15 @@ struct Party {
     std::string address, passport, account, corr, bank, centre, bik, inn;
 };
 
-class DocumentsTest : public fwtest::FrameworkTest {
+class DocumentsTest : public DocumentFixture {
 protected:
     DocumentsTest() {
         forms().add("dogovor", [] { return std::make_unique<contracts::dogovor>(); });
         forms().add("dog_new", [] { return std::make_unique<contracts::dog_new>(); });
         forms().add("dover1", [] { return std::make_unique<powers::dover1>(); });
         forms().add("dov_new", [] { return std::make_unique<powers::dov_new>(); });
-        forms().add("postavn", [] { return std::make_unique<chooser_stand_in>(); });
     }
 
-    std::unique_ptr<tables::DataSession> own() {
-        auto s = std::make_unique<tables::DataSession>();
-        s->setSearchPath(installation().profile());
-        return s;
-    }
     void addParty(const Party& p) {
         own()->open("postav").append(std::vector<tables::Assignment>{{"kod", p.kod},
                                                                      {"fsname", p.fsname},
@@ -89,12 +83,7 @@ protected:
     template <class Form, class List>
     Form* fromList(const char* listName, const char* formName, Qt::Key key,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        List* l = list<List>(listName);
-        installation().host().activate(*l);
-        fwtest::press(l->datalist(), key, modifiers);
-        l->runTimerCommand();
-        fwtest::settle();
-        return dynamic_cast<Form*>(forms().GetFormByName(std::string(formName) + l->windowName()));
+        return dynamic_cast<Form*>(pressInList(*list<List>(listName), formName, key, modifiers));
     }
     template <class List>
     List* list(const char* name) {
@@ -103,11 +92,7 @@ protected:
     }
     /// Chooses partner `kod` through the chooser that `lookup` opens.
     void choose(framework::myform& form, framework::get_bsprav& lookup, int kod) {
-        installation().host().activate(form);
-        lookup.button().click();
-        fwtest::settle();
-        auto* chooser =
-            dynamic_cast<chooser_stand_in*>(forms().GetFormByName("postavn" + form.windowName()));
+        chooser_stand_in* chooser = openChooser(form, lookup);
         ASSERT_TRUE(chooser) << "no chooser";
         lastChooser = chooser->received;
         lastCaption = chooser->windowTitle().toStdString();

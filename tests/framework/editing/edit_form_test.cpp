@@ -405,6 +405,44 @@ TEST_F(EditFormTest, TheChooserHandsItsRowToTheLookup) {
     EXPECT_EQ(form->payer().sprtext().text(), "");
 }
 
+TEST_F(EditFormTest, TheLookupHasTheKeysAgainAfterItsChooserCloses) {
+    addPartner(7, "ООО Плательщик");
+    struct Case {
+        const char* what;
+        bool choice;  // else the chooser is closed without one
+    };
+    for (const Case& c : {Case{"a choice", true}, Case{"closed without a choice", false}}) {
+        QPointer<dover_edit> form = open(1, 0);
+        ASSERT_TRUE(form) << c.what;
+        installation().host().activate(*form);
+        QWidget* firm = fwtest::named(*form, "firma");
+        firm->setFocus(Qt::OtherFocusReason);
+        fwtest::settle();
+        ASSERT_EQ(QApplication::focusWidget(), firm) << c.what;
+        // Opened without the keys passing to the button (a click by mouse).
+        form->payer().button().click();
+        fwtest::settle();
+        QPointer<chooser> list =
+            dynamic_cast<chooser*>(forms().GetFormByName("chooserdover_editcaller"));
+        ASSERT_TRUE(list) << c.what;
+        if (c.choice) {
+            press(*list, "grid", Qt::Key_Return);
+        } else {
+            list->close();
+            installation().host().activate(*form);  // as the window system does
+        }
+        fwtest::settle();
+        ASSERT_FALSE(list) << c.what << ": the chooser closes";
+        QTest::qWait(450);  // the window settles
+        if (c.choice) {
+            EXPECT_EQ(form->record()["plat_kod"], Value(7));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), &form->payer().button()) << c.what;
+        form->close();
+        fwtest::settle();
+    }
+}
+
 TEST_F(EditFormTest, DefaultsOfANewRecordAreShownWithTheirTexts) {
     addPartner(7, "ООО Плательщик");
     forms().add("dover_edit", [] {

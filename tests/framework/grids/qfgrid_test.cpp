@@ -425,5 +425,26 @@ TEST_F(QfgridTest, AfterQuickFindTheListShowsTheRowFoundInItsOwnOrderAndHasTheKe
     }
 }
 
+TEST_F(QfgridTest, AGridOverACursorInMemoryShowsItsRowsAndTheRowsAddedLater) {
+    using tables::dbf::FieldType;
+    tables::CreateOptions o;
+    o.fields = {{"KOD", FieldType::Numeric, 10, 0},
+                {"NAME", FieldType::Character, 40, 0},
+                {"SUMMA", FieldType::Numeric, 12, 2},
+                {"DATD", FieldType::Date, 8, 0}};
+    tables::Table& cursor = session.createCursor("picked", o);
+    for (int kod : {1, 2}) append(cursor, {kod, "Фирма " + std::to_string(kod), nullptr});
+    cursor.goTop();
+    auto grid = gridOver(cursor);
+    ASSERT_EQ(grid->rows().windowRows(), 2);
+    EXPECT_EQ(grid->rows().cell(1, 0), Value(2));
+    append(cursor, {3, "Фирма 3", nullptr});
+    EXPECT_TRUE(grid->catchUp());
+    grid->refresh();
+    ASSERT_EQ(grid->rows().windowRows(), 3);
+    EXPECT_EQ(grid->rows().cell(2, 0), Value(3));
+    EXPECT_FALSE(grid->catchUp());  // nothing more was written
+}
+
 }  // namespace
 }  // namespace plat::framework

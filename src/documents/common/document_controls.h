@@ -1,11 +1,11 @@
 #pragma once
-// Two boxes of the payment order's form that the framework does not carry:
+// Two boxes of the documents' forms that the framework does not carry:
 //
 //     BlankZeroBox number_{*this, "nomd"};          // "" while 0
 //     TextChoice basis_{*this, "op", {"", "ТП", "ЗД"}};
 //
-// BlankZeroBox is a number box that shows nothing while its value is 0 (the
-// order's number before it is taken, an amount not yet typed); clearing it
+// BlankZeroBox is a number box that shows nothing while its value is 0 (a
+// document's number before it is taken, an amount not yet typed); clearing it
 // writes 0.  TextChoice is an editable drop-down: the list offers the usual
 // codes, and any text the field can hold may be typed instead.  It takes no
 // more characters than its field holds, writes its text when the user
@@ -18,7 +18,7 @@
 #include "framework/controls/choice_controls.h"
 #include "framework/controls/field_boxes.h"
 
-namespace plat::documents::orders {
+namespace plat::documents {
 
 /// A number box blank while 0.
 class BlankZeroBox final : public framework::FieldBox {
@@ -61,4 +61,4 @@ private:
     void limitLength();
 };
 
-}  // namespace plat::documents::orders
+}  // namespace plat::documents

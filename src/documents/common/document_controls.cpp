@@ -1,4 +1,4 @@
-#include "documents/orders/order_controls.h"
+#include "documents/common/document_controls.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-namespace plat::documents::orders {
+namespace plat::documents {
 
 using framework::FieldShape;
 using framework::InputCheck;
@@ -131,4 +131,4 @@ void TextChoice::showEvent(QShowEvent* event) {
     _combo::showEvent(event);
 }
 
-}  // namespace plat::documents::orders
+}  // namespace plat::documents
