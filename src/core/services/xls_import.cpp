@@ -111,8 +111,20 @@ Decimal leadingNumber(const std::string& text) {
 }
 
 /// The numeric value of a cell, rounded to `places` decimals; 0 for none.
+/// A number is taken as it stands (through its text, a tiny 1e-05 would
+/// read as 1); a text by the number it begins with.
 Decimal cellNumber(const sheets::SheetSnapshot& sheet, int row, int column, int places) {
-    if (column < 1) return Decimal(0);
+    if (column < 1 || row > static_cast<int>(sheet.values.size())) return Decimal(0);
+    const auto& cells = sheet.values[static_cast<size_t>(row - 1)];
+    if (column > static_cast<int>(cells.size())) return Decimal(0);
+    if (const auto* number = std::get_if<double>(&cells[static_cast<size_t>(column - 1)])) {
+        if (!std::isfinite(*number)) return Decimal(0);
+        try {
+            return Decimal::fromDouble(*number).rounded(places);
+        } catch (const values::DecimalOverflow&) {
+            return Decimal(0);
+        }
+    }
     return leadingNumber(cellText(sheet, row, column)).rounded(places);
 }
 

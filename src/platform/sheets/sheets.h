@@ -55,6 +55,9 @@ struct SheetSnapshot {
     std::vector<std::vector<Cell>> values;
     /// formulas[r-1][c-1]: the formula in Excel's A1 notation, or empty.
     std::vector<std::vector<std::string>> formulas;
+    /// numberFormats[r-1][c-1]: the cell's number format in Excel's English
+    /// notation, "General" for the standard one.
+    std::vector<std::vector<std::string>> numberFormats;
     std::vector<double> rowHeights;    // points, per used row
     std::vector<double> columnWidths;  // Excel character widths, per used column
     std::vector<bool> hiddenColumns;
@@ -333,6 +336,10 @@ public:
     /// saved to (empty for a new one).
     virtual std::string name() const = 0;
     virtual std::string fileName() const = 0;
+    /// Gives the workbook the title its window shows and `name` tells, in
+    /// place of the office's own ("Untitled 1" for a new one); it stays when
+    /// the workbook is saved.
+    virtual void setTitle(const std::string& title) = 0;
     virtual std::vector<std::string> sheetNames() const = 0;
     virtual void renameSheet(int sheet, const std::string& name) = 0;
     virtual SheetSnapshot snapshot(int sheet) const = 0;

@@ -1,6 +1,7 @@
 #include "reporting/grid_export/export_table.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
@@ -77,6 +78,14 @@ bool forbidden(unsigned char c) {
            c == '*' || c == '[' || c == ']';
 }
 
+/// A row's value in its column: as it stands, or, in a column of mixed
+/// values (made a text one), as the grid shows it.
+Value cellValue(const Value& value, Type type) {
+    if (value.isNull() || value.type() == type) return value;
+    if (type != Type::Text || value.isLogical()) return Value();
+    return Value(withoutTrailingBlanks(value.toDisplay()));
+}
+
 }  // namespace
 
 Value exportedValue(const ExportColumn& column, const Value& value) {
@@ -117,26 +126,37 @@ std::string numberFormat(Type type) {
 }
 
 Type columnType(const std::vector<std::vector<Value>>& rows, size_t column) {
-    for (const auto& row : rows)
-        if (!row[column].isNull()) return row[column].type();
-    return Type::Text;
+    std::optional<Type> found;
+    for (const auto& row : rows) {
+        if (row[column].isNull()) continue;
+        if (!found)
+            found = row[column].type();
+        else if (*found != row[column].type())
+            return Type::Text;
+    }
+    return found.value_or(Type::Text);
 }
 
 tables::Table& makeCursor(tables::DataSession& session, const std::vector<ExportColumn>& columns,
                           const std::vector<std::vector<Value>>& rows) {
     if (session.find(kCursor)) session.close(kCursor);
-    std::vector<FieldDef> fields;
     std::vector<Type> types;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        types.push_back(columnType(rows, i));
-        fields.push_back(fieldFor(columns[i].field, types.back(), rows, i));
+    for (size_t i = 0; i < columns.size(); ++i) types.push_back(columnType(rows, i));
+    std::vector<std::vector<Value>> cells;
+    cells.reserve(rows.size());
+    for (const auto& row : rows) {
+        std::vector<Value> line(columns.size());
+        for (size_t i = 0; i < columns.size(); ++i) line[i] = cellValue(row[i], types[i]);
+        cells.push_back(std::move(line));
     }
+    std::vector<FieldDef> fields;
+    for (size_t i = 0; i < columns.size(); ++i)
+        fields.push_back(fieldFor(columns[i].field, types[i], cells, i));
     tables::Table& cursor = session.createCursor(kCursor, {.fields = std::move(fields)});
     std::vector<tables::Assignment> assignments(columns.size());
     for (size_t i = 0; i < columns.size(); ++i) assignments[i].field = columns[i].field;
-    for (const auto& row : rows) {
-        for (size_t i = 0; i < columns.size(); ++i)
-            assignments[i].value = row[i].type() == types[i] ? row[i] : Value();
+    for (auto& row : cells) {
+        for (size_t i = 0; i < columns.size(); ++i) assignments[i].value = std::move(row[i]);
         cursor.append(assignments);
     }
     cursor.goTop();

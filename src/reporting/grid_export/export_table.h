@@ -73,13 +73,15 @@ std::string sheetName(std::string_view caption);
 /// "dd/mm/yy;@", texts "@", date-times "m/d/yy h:mm", none for others.
 std::string numberFormat(values::Type type);
 
-/// The type the values of a column hold: that of the first one that is not
-/// null; Text when all are null.
+/// The type the values of a column hold: that of the ones that are not
+/// null; Text when all are null, or when they are of several types (an
+/// IIF that gives a number or a text), so that every value reaches the
+/// sheet as the grid shows it.
 values::Type columnType(const std::vector<std::vector<values::Value>>& rows, size_t column);
 
 /// Makes `tmpgrid` in `session` (a cursor in memory; an older one of that
 /// name is closed first) with one field per column, typed by its values, and
-/// the rows.  A value of another type than its column's stays empty.
+/// the rows.
 tables::Table& makeCursor(tables::DataSession& session, const std::vector<ExportColumn>& columns,
                           const std::vector<std::vector<values::Value>>& rows);
 

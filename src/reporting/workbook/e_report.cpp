@@ -57,6 +57,14 @@ std::string reportKey(const std::string& file) {
 
 }  // namespace
 
+std::string reportTitle(const std::string& outputName) {
+    std::string name = values::trimBlanks(outputName);
+    if (const size_t slash = name.find_last_of("/\\"); slash != std::string::npos)
+        name.erase(0, slash + 1);
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+    return values::trimBlanks(name);
+}
+
 std::shared_ptr<e_report> e_report::Init(ReportRequest request) {
     std::shared_ptr<e_report> report(new e_report(std::move(request)));
     if (!report->construct()) return nullptr;
@@ -191,6 +199,11 @@ bool e_report::officeFailed(const std::string& what) {
     closeWorkbook();
     er_warning(what, true);
     return false;
+}
+
+void e_report::nameWorkbook() {
+    const std::string title = reportTitle(xlfile);
+    if (workbook_ && !title.empty()) workbook_->setTitle(title);
 }
 
 void e_report::registerShown() {

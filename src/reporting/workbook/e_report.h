@@ -59,6 +59,11 @@ inline constexpr const char* kBuilding = "Построение отчета ..."
 /// Reports hold fewer rows than this.
 inline constexpr int kRowLimit = 64000;
 
+/// The title of a report's workbook: its output name without folder and
+/// extension ("Платежное поручение" for "Платежное поручение.xls"); empty
+/// for an empty name.
+std::string reportTitle(const std::string& outputName);
+
 /// The four switches a calling program sets for the calls it makes.
 struct ReportSwitches {
     bool lERNoShowMessage = false;  // no progress messages
@@ -253,6 +258,8 @@ private:
     void closeWorkbook();
     bool officeFailed(const std::string& what);
     void registerShown();
+    /// Gives the workbook the title of the output name, when there is one.
+    void nameWorkbook();
     void bindEvents();
     tables::Table* table() const;
     TemplateScope& scope();

@@ -223,6 +223,7 @@ bool e_report::fill(QueryRows& query, bool lnoshowrep) {
     filled_ = true;
     workbook_->apply(result.script);
     if (!result.sheetName.empty()) workbook_->renameSheet(result.reportSheet, result.sheetName);
+    nameWorkbook();
 
     reportSheet_ = result.reportSheet;
     row_count = result.rowCount;
@@ -261,6 +262,7 @@ std::string e_report::show_report() {
             workbook_->apply({sheets::op::PageBreak{reportSheet_, row_count - *TotalNewPage}});
         const bool shown = destination.empty() && !noshowreport;
         if (shown) {
+            nameWorkbook();
             if (onevent) bindEvents();
             workbook_->show(reportSheet_, !(onevent || !editdirectlyincell));
             registerShown();

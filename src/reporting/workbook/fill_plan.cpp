@@ -121,6 +121,14 @@ std::string TemplateFill::cellText(int row, int snapshotCol, bool& isFormula) co
     return {};
 }
 
+std::string TemplateFill::templateFormat(int row, int snapshotCol) const {
+    if (row < 1 || row > static_cast<int>(snap_.numberFormats.size())) return "General";
+    const auto& line = snap_.numberFormats[static_cast<size_t>(row - 1)];
+    if (snapshotCol < 1 || snapshotCol > static_cast<int>(line.size())) return "General";
+    const std::string& code = line[static_cast<size_t>(snapshotCol - 1)];
+    return code.empty() ? std::string("General") : code;
+}
+
 double TemplateFill::templateHeight(int row) const {
     if (row < 1 || row > static_cast<int>(snap_.rowHeights.size())) return 0;
     return snap_.rowHeights[static_cast<size_t>(row - 1)];
@@ -326,13 +334,18 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
     // What the group step wrote: band texts, totals, cleared and merged cells.
     std::vector<int> subtotalRows;
     RegionFormats regions;
-    // Band texts that are dates show as dates whatever their row's format.
-    std::vector<sheets::Area> dateCells;
-    auto isDate = [](const values::Value& v) { return v.isDate() && !v.date().isEmpty(); };
+    // Band texts that are dates or date-times show as such whatever their
+    // row's format.
+    std::vector<sheets::Area> dateCells, dateTimeCells;
+    auto dated = [&](const values::Value& v, int row, int column) {
+        if (const char* format = dateFormatOf(v))
+            (format == kDateFormat ? dateCells : dateTimeCells)
+                .push_back({row, column, row, column});
+    };
     for (const GroupAction& action : step.actions()) {
         if (auto* t = std::get_if<group_action::Text>(&action)) {
             model.setValue(t->row, t->column, toCell(t->value));
-            if (isDate(t->value)) dateCells.push_back({t->row, t->column, t->row, t->column});
+            dated(t->value, t->row, t->column);
         } else if (auto* s = std::get_if<group_action::Totals>(&action)) {
             if (def_.multiColumn) continue;
             for (auto& [c, f] : totalFormulas(def_.columns, s->first, s->last, s->row, false, true))
@@ -342,9 +355,8 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
             const GroupDef& level = def_.groups[static_cast<size_t>(g->level - 1)];
             const auto columns = clearColumns(level.clearFields, def_.columns);
             regions.add(model, columns, *g);
-            if (g->merge && isDate(g->text))
-                for (const auto& c : columns)
-                    dateCells.push_back({g->first, c.first, g->first, c.first});
+            if (g->merge)
+                for (const auto& c : columns) dated(g->text, g->first, c.first);
         }
     }
     for (int row : step.pageBreaks()) out.emplace_back(op::PageBreak{R, row});
@@ -442,6 +454,27 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
         out.emplace_back(op::CopyRowFormats{copy, {sumMarker, 1, sumMarker, C}, R, {totalRow_}});
     }
     if (!dateCells.empty()) out.emplace_back(op::SetNumberFormat{R, dateCells, kDateFormat});
+    if (!dateTimeCells.empty())
+        out.emplace_back(op::SetNumberFormat{R, dateTimeCells, kDateTimeFormat});
+    // Date-times of the source are day numbers with a fraction: where the
+    // template's detail cell has no format of its own, they get theirs.
+    for (int c = 1; c <= C && n > 0; ++c) {
+        const ColumnDef& col = def_.columns[static_cast<size_t>(c - 1)];
+        if (numbering[static_cast<size_t>(c - 1)].code || !col.formula.empty() ||
+            col.source == ColumnSource::Zero)
+            continue;
+        const char* format = columnDateFormat(rows_, c - 1);
+        if (format != kDateTimeFormat ||
+            templateFormat(geo_.detailRow, snapshotColumn(c)) != "General")
+            continue;
+        std::vector<sheets::Area> cells;
+        for (int row : dataRows)
+            if (!cells.empty() && cells.back().bottom + 1 == row)
+                cells.back().bottom = row;
+            else
+                cells.push_back({row, c, row, c});
+        out.emplace_back(op::SetNumberFormat{R, std::move(cells), format});
+    }
 
     // Page-header cells, hidden columns.
     tell(kMakingHeaders);

@@ -111,6 +111,8 @@ private:
     int snapshotColumn(int reportColumn) const;
     const sheets::Cell* templateCell(int row, int reportColumn) const;
     double templateHeight(int row) const;
+    /// The number format of a template cell; "General" when it has none.
+    std::string templateFormat(int row, int snapshotCol) const;
     std::vector<int> displayOrder(int& sortColumn, bool& sortInPlan) const;
     std::string cellText(int row, int column, bool& isFormula) const;
     sheets::Cell expressionCell(const values::Value& v, int cut) const;

@@ -95,14 +95,22 @@ void sortRecords(std::vector<int>& order, const std::vector<std::vector<values::
     });
 }
 
-bool columnHoldsDates(const std::vector<std::vector<values::Value>>& rows, int column) {
+const char* dateFormatOf(const values::Value& value) {
+    if (value.isDate()) return value.date().isEmpty() ? nullptr : kDateFormat;
+    if (value.isDateTime()) return value.dateTime().isEmpty() ? nullptr : kDateTimeFormat;
+    return nullptr;
+}
+
+const char* columnDateFormat(const std::vector<std::vector<values::Value>>& rows, int column) {
     for (const auto& r : rows) {
-        if (static_cast<size_t>(column) >= r.size()) return false;
+        if (static_cast<size_t>(column) >= r.size()) return nullptr;
         const values::Value& v = r[static_cast<size_t>(column)];
         if (v.isNull()) continue;
-        return v.isDate();
+        if (v.isDate()) return kDateFormat;
+        if (v.isDateTime()) return kDateTimeFormat;
+        return nullptr;
     }
-    return false;
+    return nullptr;
 }
 
 ItogRequest itogRequest(const std::vector<values::Value>& args) {
@@ -174,9 +182,9 @@ void writeExpression(sheets::Script& script, int sheet, int row, int column,
             cell = toCell(value);
     }
     script.emplace_back(sheets::op::SetValues{sheet, row, column, {{cell}}});
-    if (value.isDate() && !value.isEmpty())
+    if (const char* format = dateFormatOf(value))
         script.emplace_back(
-            sheets::op::SetNumberFormat{sheet, {{row, column, row, column}}, kDateFormat});
+            sheets::op::SetNumberFormat{sheet, {{row, column, row, column}}, format});
 }
 
 void RegionFormats::add(CellModel& model, const std::vector<std::pair<int, int>>& columns,

@@ -26,8 +26,13 @@ inline constexpr const char* kItogOutsideFill =
 inline constexpr const char* kFormattingData = "Форматирование данных отчета ...";
 inline constexpr const char* kMakingHeaders = "Создание шапки и заголовка страницы отчета...";
 inline constexpr const char* kPageSetup = "Настройка параметров страницы ...";
-/// The number format given to cells that receive dates.
+/// The number formats given to cells that receive dates and date-times
+/// where nothing else sets one.
 inline constexpr const char* kDateFormat = "DD.MM.YYYY";
+inline constexpr const char* kDateTimeFormat = "DD.MM.YYYY HH:MM:SS";
+/// kDateFormat for a date, kDateTimeFormat for a date-time, nullptr for any
+/// other value and for an empty date or date-time.
+const char* dateFormatOf(const values::Value& value);
 
 std::vector<std::string> columnNames(const std::vector<ColumnDef>& columns);
 void replaceAll(std::string& text, const std::string& what, const std::string& with);
@@ -49,8 +54,9 @@ int sortKeyColumn(const ReportDefinition& def, const NameTable& names, int first
 void sortRecords(std::vector<int>& order, const std::vector<std::vector<values::Value>>& rows,
                  int column, bool descending);
 
-/// True when the column's first value that is not null is a date.
-bool columnHoldsDates(const std::vector<std::vector<values::Value>>& rows, int column);
+/// The date or date-time format for a column whose first value that is not
+/// null is a date or a date-time (dateFormatOf); nullptr for any other.
+const char* columnDateFormat(const std::vector<std::vector<values::Value>>& rows, int column);
 
 /// itog(calias [, lretvalue [, nrowinc]]).
 struct ItogRequest {
@@ -72,7 +78,8 @@ values::Value crossTabValue(
 /// The expression of a cell text: every "$" removed, blanks trimmed.
 std::string expressionOf(const std::string& text);
 /// Writes the value of an expression cell: an empty value empties it, a
-/// text is cut to `cut` characters (0: not cut), a date gets a date format.
+/// text is cut to `cut` characters (0: not cut), a date or a date-time gets
+/// its format.
 /// With `totalFormula` (the expression calls itog) a text that begins with
 /// "=" is written as the formula it is.
 void writeExpression(sheets::Script& script, int sheet, int row, int column,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "reporting/workbook/fill_references.h"
 #include "reporting/workbook/formula_language.h"
@@ -25,6 +26,10 @@ std::string withoutBlanks(const std::string& text) {
     return out;
 }
 
+// The day numbers of the sheet count from 30.12.1899, Julian day 2415019.
+constexpr int32_t kSheetDayZero = 2415019;
+constexpr double kMillisPerDay = 86400000.0;
+
 }  // namespace
 
 sheets::Cell toCell(const values::Value& value) {
@@ -37,8 +42,13 @@ sheets::Cell toCell(const values::Value& value) {
             return value.text();
         case values::Type::Date:
             if (value.date().isEmpty()) return std::monostate{};
-            // Day 0 of the sheet is 30.12.1899.
-            return static_cast<double>(value.date().julianDay() - 2415019);
+            return static_cast<double>(value.date().julianDay() - kSheetDayZero);
+        case values::Type::DateTime: {
+            const values::DateTime t = value.dateTime();
+            if (t.isEmpty()) return std::monostate{};
+            return static_cast<double>(t.date().julianDay() - kSheetDayZero) +
+                   t.millisOfDay() / kMillisPerDay;
+        }
         default:
             return valueText(value);
     }

@@ -135,8 +135,9 @@ std::vector<std::pair<int, int>> clearColumns(const std::string& clearFields,
                                               const std::vector<ColumnDef>& columns);
 
 /// A sheets::Cell for a value: numbers as numbers, dates as day numbers of
-/// the sheet, texts as texts, logicals and others as their text; null and
-/// the empty date as an empty cell.
+/// the sheet and date-times as day numbers with the fraction of the day,
+/// texts as texts, logicals as their text; null and the empty date or
+/// date-time as an empty cell.
 sheets::Cell toCell(const values::Value& value);
 
 }  // namespace plat::reporting::workbook

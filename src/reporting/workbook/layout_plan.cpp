@@ -370,9 +370,12 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
         if (col.orientation) align.orientation = orientationOf(*col.orientation);
         align.indent = col.indent;
         out.emplace_back(std::move(align));
-        // A new sheet's cells are "General" already; a base workbook's may not be.
+        // A new sheet's cells are "General" already; a base workbook's may not
+        // be.  Dates and date-times are day numbers, shown as such only with
+        // a format of their own.
         std::string format = col.numberFormat;
-        if (format.empty() && columnHoldsDates(rows_, c - 1)) format = kDateFormat;
+        if (const char* dates = columnDateFormat(rows_, c - 1); format.empty() && dates)
+            format = dates;
         if (format.empty() && lay.baseWorkbook) format = "General";
         if (!format.empty()) out.emplace_back(op::SetNumberFormat{S, area, format});
         if (col.fillColor) out.emplace_back(op::SetFill{S, area, *col.fillColor});
@@ -546,8 +549,13 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
         sheets::Cell cell = text;
         const bool expression = !text.empty() && text[0] == '$';
         const bool total = values::toUpper(text).find("ITOG(") != std::string::npos;
-        if (expression || total)
-            cell = toCell(scope.evaluate(values::trimBlanks(expression ? text.substr(1) : text)));
+        const char* dateFormat = nullptr;
+        if (expression || total) {
+            const values::Value v =
+                scope.evaluate(values::trimBlanks(expression ? text.substr(1) : text));
+            cell = toCell(v);
+            dateFormat = dateFormatOf(v);
+        }
         // itog's formula is a live total under the report; any other text
         // that begins with "=" stays text.  Column sets move the rows it
         // names, so there it is written as the total it computes.
@@ -565,6 +573,8 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
             out.emplace_back(op::SetFormulas{S, row, column, {std::get<std::string>(cell)}});
         else
             out.emplace_back(op::SetValues{S, row, column, {{cell}}});
+        if (dateFormat)
+            out.emplace_back(op::SetNumberFormat{S, {{row, column, row, column}}, dateFormat});
         op::SetAlignment align{
             S, {{row, column, row, column}}, {}, {}, {}, {}, value.wrap, !value.noFit};
         out.emplace_back(std::move(align));

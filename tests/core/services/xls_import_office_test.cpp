@@ -93,6 +93,17 @@ TEST_F(XlsImportOfficeTest, RowsWithoutCodeOrNameAreLeftOut) {
                                                     {"X9", "", "0.000", "0.00"}}));
 }
 
+TEST_F(XlsImportOfficeTest, NumbersAreReadAsTheyStandNotThroughTheirShortText) {
+    // 0.00001 is written "1e-05" in its shortest text, which began as 1.
+    const std::string file = priceList(
+        "tiny", {{std::string("T1"), 0.00001, 0.004}, {std::string("T2"), 1234567.125, 0.0006}});
+    ChosenFile chosen(file);
+    importTemplate(session, {.begin_row = 1, .id_column = 1, .cena_colum = 3, .kol_column = 2});
+    ASSERT_TRUE(xls_import(session));
+    EXPECT_EQ(imported(session),
+              (std::vector<Item>{{"T1", "", "0.000", "0.00"}, {"T2", "", "1234567.125", "0.00"}}));
+}
+
 TEST_F(XlsImportOfficeTest, EachFailedCheckHasItsMessage) {
     const std::string file = priceList("checks", kPrices);
     ChosenFile chosen(file);

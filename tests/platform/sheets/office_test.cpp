@@ -136,6 +136,9 @@ TEST(Office, AScriptIsReadBackBySnapshotAndByAnIndependentReader) {
     EXPECT_EQ(snap.values[kFirst + 1][4], Cell(std::string("a,b00012345678901234560")));
     ASSERT_TRUE(std::holds_alternative<double>(snap.values[kTotal - 1][3]));
     EXPECT_NEAR(std::get<double>(snap.values[kTotal - 1][3]), sum, 1e-6);
+    EXPECT_EQ(snap.numberFormats[1][1], "#,##0.00");
+    EXPECT_EQ(snap.numberFormats[kLast - 1][1], "#,##0.00") << "copied with the band's formats";
+    EXPECT_EQ(snap.numberFormats[0][0], "General");
     EXPECT_NEAR(snap.rowHeights[0], 30.0, 0.5);
     EXPECT_NEAR(snap.columnWidths[0], 25.0, 0.5);
     EXPECT_EQ(lastTotal, static_cast<int>(script.size()));

@@ -24,7 +24,8 @@ def main(path):
                 fmt = book.format_map.get(xf.format_key)
                 row.append({
                     "type": {xlrd.XL_CELL_TEXT: "text", xlrd.XL_CELL_NUMBER: "number",
-                             xlrd.XL_CELL_EMPTY: "empty", xlrd.XL_CELL_BLANK: "empty"}.get(cell.ctype, "other"),
+                             xlrd.XL_CELL_EMPTY: "empty", xlrd.XL_CELL_BLANK: "empty",
+                             xlrd.XL_CELL_DATE: "date"}.get(cell.ctype, "other"),
                     "value": cell.value,
                     "bold": font.weight >= 700,
                     "fill": xf.background.pattern_colour_index if xf.background.fill_pattern else 0,

@@ -111,8 +111,8 @@ TEST_F(GridExportTest, TheCursorIsTypedByItsValues) {
     const std::vector<std::vector<Value>> rows{
         {Value(*values::Decimal::parse("12.5")), Value(*values::Date::fromYmd(2026, 1, 2)),
          Value("ab"), Value(), Value(longText)},
-        {Value(*values::Decimal::parse("-1234.25")), Value("не дата"), Value("абвгд"), Value(),
-         Value("y")},
+        {Value(*values::Decimal::parse("-1234.25")), Value("не дата вовсе"), Value("абвгд"),
+         Value(), Value("y")},
     };
     tables::DataSession session;
     tables::Table& cursor = makeCursor(session, columns, rows);
@@ -122,7 +122,7 @@ TEST_F(GridExportTest, TheCursorIsTypedByItsValues) {
         int width, decimals;
     };
     const std::vector<Field> fields{{FieldType::Numeric, 8, 2},
-                                    {FieldType::Date, 8, 0},
+                                    {FieldType::Character, 13, 0},
                                     {FieldType::Character, 5, 0},
                                     {FieldType::Character, 1, 0},
                                     {FieldType::Memo, 0, 0}};
@@ -135,8 +135,11 @@ TEST_F(GridExportTest, TheCursorIsTypedByItsValues) {
     ASSERT_EQ(cursor.recordCount(), 2u);
     cursor.go(2);
     EXPECT_EQ(cursor.value("field1"), Value(*values::Decimal::parse("-1234.25")));
-    EXPECT_TRUE(cursor.value("field2").isNull()) << "a text in a date column stays empty";
+    EXPECT_EQ(cursor.value("field2"), Value("не дата вовсе"))
+        << "dates and texts make a text column";
     cursor.go(1);
+    EXPECT_EQ(values::trimBlanks(cursor.value("field2").text()),
+              Value(*values::Date::fromYmd(2026, 1, 2)).toDisplay());
     EXPECT_EQ(cursor.value("field5"), Value(longText));
     EXPECT_EQ(numberFormat(values::Type::Date), "dd/mm/yy;@");
     EXPECT_EQ(numberFormat(values::Type::Text), "@");

@@ -248,6 +248,28 @@ TEST_F(EReportOffice, AProgrammaticReportNumbersItsRowsUnderItsTitle) {
     EXPECT_EQ(s.textAt(10, 3), "Конец") << "below the report, in the last column";
 }
 
+TEST_F(EReportOffice, ADateTimeIsADateWithItsTimeAndTheWorkbookTakesTheReportsTitle) {
+    const auto when = values::DateTime::fromParts(2026, 2, 1, 13, 45, 30).value();
+    tables::Table& source = cursor(session, "stamps", {{"NUM", FieldType::Numeric, 3}}, {{n(1)}});
+    ReportRequest r;
+    r.cfile = folder + "/Платежное поручение.xls";
+    r.source = &source;
+    r.published = {{"when", Value(when)}};
+    auto report = e_report::Init(r);
+    ASSERT_NE(report, nullptr);
+    report->add_column({.name = "stamp", .caption = "Когда", .width = 20, .formula = "&when"});
+    ASSERT_TRUE(report->make_report(true)) << ::testing::PrintToString(ui.texts());
+    EXPECT_EQ(report->workbook()->name(), "Платежное поручение");
+    const std::string saved = folder + "/stamps.xls";
+    report->workbook()->saveAs(saved, sheets::FileFormat::Xls);
+    Sheet s = readBack(saved);
+    EXPECT_EQ(s.at(3, 1)["type"].toString().toStdString(), "date");
+    // 01.02.2026 is day 46054 of the sheet; 13:45:30 is its fraction.
+    EXPECT_NEAR(s.number(3, 1), 46054 + (13 * 3600 + 45 * 60 + 30) / 86400.0, 1e-6);
+    EXPECT_TRUE(s.at(3, 1)["format"].toString().contains("hh:mm:ss"))
+        << s.at(3, 1)["format"].toString().toStdString();
+}
+
 TEST_F(EReportOffice, AChartSheetShowsTheReportsColumns) {
     tables::Table& source = sales(kSales);
     ReportRequest r;

@@ -42,6 +42,17 @@ protected:
     Recorded ui;
 };
 
+TEST(ReportTitleTest, TheOutputNameWithoutFolderAndExtension) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Платежное поручение.xls", "Платежное поручение"},
+        {"отчеты/Доверенность.XLSX", "Доверенность"},
+        {"C:\\Отчеты\\Договор.xls", "Договор"},
+        {"temp", "temp"},
+        {"  ", ""},
+    };
+    for (const auto& [name, title] : cases) EXPECT_EQ(reportTitle(name), title) << name;
+}
+
 TEST_F(EReportTest, NothingSelectedAndAMissingTemplateMakeNoObject) {
     EXPECT_EQ(e_report::Init(programmatic(nullptr)), nullptr);
     tables::Table& t = numbers(3);

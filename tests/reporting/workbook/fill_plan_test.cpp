@@ -125,6 +125,48 @@ TEST(TemplateFillTest, BandAboveEachGroupWithItsSubtotalAndAGrandTotal) {
     EXPECT_EQ(copies[2].rows, (std::vector<int>{8}));
 }
 
+TEST(TemplateFillTest, DateTimesTakeTheTemplatesFormatOrTheirOwn) {
+    const Value when(values::DateTime::fromParts(2026, 2, 1, 18, 0, 0).value());
+    const std::vector<GridRow> rows = {{"PGHEAD", "Когда", "Сумма"},
+                                       {"DETAIL", "*stamp", "*summa"},
+                                       {"", "", ""},
+                                       {"", "", ""},
+                                       {"END"}};
+    struct Case {
+        std::string templateFormat;  // of the detail cell of the date-time column
+        std::vector<sheets::op::SetNumberFormat> expected;
+    };
+    const std::vector<Case> cases = {
+        {"General", {{1, {{2, 1, 3, 1}}, kDateTimeFormat}}},
+        {"", {{1, {{2, 1, 3, 1}}, kDateTimeFormat}}},
+        {"DD/MM/YY HH:MM", {}},
+    };
+    const Rows data = {{when, n(1)}, {when, n(2)}};
+    for (const Case& c : cases) {
+        sheets::SheetSnapshot snap = grid(rows);
+        snap.numberFormats.assign(rows.size(), std::vector<std::string>(3, "General"));
+        snap.numberFormats[1][1] = c.templateFormat;
+        TemplateScope parseScope(nullptr, expr::FunctionLibrary::builtins(), {});
+        TemplateRead read = report(snap, {"stamp", "summa"}, parseScope);
+        ASSERT_TRUE(read) << read.failure;
+        TemplateFill plan(*read.definition, snap, 1, data);
+        ColumnCounter counter;
+        TemplateScope scope(nullptr, expr::FunctionLibrary::builtins(), plan.calls(counter));
+        const FillResult result = plan.run(scope, {});
+        SheetInterpreter sheet(snap);
+        sheet.apply(result.script);
+        EXPECT_EQ(sheet.sheet(1).value(2, 1), sheets::Cell(46054.75)) << "01.02.2026 18:00";
+        std::vector<sheets::op::SetNumberFormat> formats;
+        for (const auto& o : sheet.others)
+            if (auto* p = std::get_if<sheets::op::SetNumberFormat>(&o)) formats.push_back(*p);
+        ASSERT_EQ(formats.size(), c.expected.size()) << c.templateFormat;
+        for (size_t k = 0; k < formats.size(); ++k) {
+            EXPECT_EQ(formats[k].areas, c.expected[k].areas) << c.templateFormat;
+            EXPECT_EQ(formats[k].format, c.expected[k].format) << c.templateFormat;
+        }
+    }
+}
+
 TEST(TemplateFillTest, PositionsAndWhereTheirTotalsGo) {
     const struct {
         const char* params;

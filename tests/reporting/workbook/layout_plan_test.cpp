@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "reporting/workbook/fill_steps.h"
 #include "reporting/workbook/report_columns.h"
 #include "sheet_interpreter.h"
 
@@ -83,6 +86,30 @@ TEST(ProgrammaticLayoutTest, HeaderDataTotalsAndValuesBelowTheReport) {
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0].first, 2);
     EXPECT_EQ(l.ops<sheets::op::SetPageTexts>().at(0).header[2], "&\"\"&10Лист &P");
+}
+
+TEST(ProgrammaticLayoutTest, DateTimesAreDayNumbersWithTheColumnsFormatOrTheirOwn) {
+    const Value when(values::DateTime::fromParts(2026, 2, 1, 6, 0, 0).value());
+    for (const std::string& given : {std::string(), std::string("m/d/yy h:mm")}) {
+        ReportDefinition def;
+        ReportBuilder b(def);
+        b.add_column({.name = "*stamp", .numberFormat = given});
+        b.add_value({.row = Value("$"), .column = n(1), .value = "$stamp"});
+        Laid l = layOut(def, {{when}}, {"stamp"});
+        EXPECT_EQ(l.sheet.sheet(1).value(3, 1), sheets::Cell(46054.25)) << "01.02.2026 06:00";
+        EXPECT_EQ(l.sheet.sheet(1).value(4, 1), sheets::Cell(46054.25)) << "a value below";
+        std::vector<std::pair<sheets::Area, std::string>> formats;
+        for (const auto& f : l.ops<sheets::op::SetNumberFormat>())
+            for (const auto& a : f.areas) formats.emplace_back(a, f.format);
+        const std::string expected = given.empty() ? kDateTimeFormat : given;
+        EXPECT_NE(std::find(formats.begin(), formats.end(),
+                            std::pair{sheets::Area{3, 1, 3, 1}, expected}),
+                  formats.end())
+            << given;
+        EXPECT_NE(std::find(formats.begin(), formats.end(),
+                            std::pair{sheets::Area{4, 1, 4, 1}, std::string(kDateTimeFormat)}),
+                  formats.end());
+    }
 }
 
 TEST(ProgrammaticLayoutTest, ItogBelowTheReportIsALiveTotal) {

@@ -52,6 +52,9 @@ void applyScript(Book& book, const Script& script, std::atomic<int>& done);
 SheetSnapshot readSnapshot(Book& book, int sheet);
 /// Numbers of the office's number formats for an Excel format code.
 sal_Int32 numberFormat(Book& book, const std::string& code);
+/// The Excel code (English) of the office's number format `key`; "General"
+/// for the standard one.
+std::string numberFormatCode(Book& book, sal_Int32 key);
 /// What a caller asks beyond a script (script_extras.cpp).
 void runBookMacro(Book& book, const std::string& name);
 void importBookModule(Book& book, const std::string& file);

@@ -523,6 +523,30 @@ sal_Int32 numberFormat(Book& book, const std::string& code) {
     return key;
 }
 
+std::string numberFormatCode(Book& book, sal_Int32 key) {
+    Reference<css::util::XNumberFormatsSupplier> supplier(book.document, UNO_QUERY_THROW);
+    auto formats = supplier->getNumberFormats();
+    auto format = formats->getByKey(key);
+    css::lang::Locale locale;
+    OUString code;
+    format->getPropertyValue(u("Locale")) >>= locale;
+    format->getPropertyValue(u("FormatString")) >>= code;
+    if (Reference<css::util::XNumberFormatTypes>(formats, UNO_QUERY_THROW)
+            ->getStandardIndex(locale) == key)
+        return "General";
+    if (locale.Language.isEmpty() || locale.Language == "en") return s(code);
+    // A code of another language is told in English, as the scripts write it.
+    try {
+        const css::lang::Locale english(u("en"), u("US"), OUString());
+        const sal_Int32 converted = formats->addNewConverted(code, locale, english);
+        OUString englishCode;
+        formats->getByKey(converted)->getPropertyValue(u("FormatString")) >>= englishCode;
+        return s(englishCode);
+    } catch (const css::uno::Exception&) {
+        return s(code);
+    }
+}
+
 void ScriptRun::operator()(const op::SetNumberFormat& o) {
     if (o.areas.empty()) return;
     set(ranges(o.sheet, o.areas), "NumberFormat", Any(numberFormat(book_, o.format)));

@@ -1,5 +1,6 @@
 // A sheet read in bulk: one call for the values, one for the formulas, one
-// for where the formulas are, and the rows, columns, shapes and pages.
+// for where the formulas are, one for the runs of alike formats, and the
+// rows, columns, shapes and pages.
 
 #include "platform/sheets/uno/snapshot.h"
 
@@ -7,6 +8,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/drawing/XDrawPageSupplier.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/XCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
@@ -19,6 +21,7 @@
 #include <com/sun/star/table/XTableColumns.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
+#include <map>
 
 #include "platform/sheets/uno/script.h"
 
@@ -69,6 +72,27 @@ SheetSnapshot readSnapshot(Book& book, int index) {
             if (isFormula[static_cast<size_t>(row)][static_cast<size_t>(col)])
                 texts[static_cast<size_t>(col)] = officeToExcel(s(formulas[row][col]), names);
         }
+    }
+
+    // Number formats by runs of cells that look alike, each format told once.
+    r.numberFormats.assign(static_cast<size_t>(r.usedRows),
+                           std::vector<std::string>(static_cast<size_t>(r.usedColumns), "General"));
+    Reference<css::container::XIndexAccess> looks(
+        Reference<css::sheet::XCellFormatRangesSupplier>(used, UNO_QUERY_THROW)
+            ->getCellFormatRanges(),
+        UNO_QUERY_THROW);
+    std::map<sal_Int32, std::string> codes;
+    for (sal_Int32 i = 0; i < looks->getCount(); ++i) {
+        Reference<css::beans::XPropertySet> part(looks->getByIndex(i), UNO_QUERY_THROW);
+        const sal_Int32 key = get<sal_Int32>(part, "NumberFormat");
+        auto code = codes.find(key);
+        if (code == codes.end()) code = codes.emplace(key, numberFormatCode(book, key)).first;
+        if (code->second == "General") continue;
+        auto a =
+            Reference<css::sheet::XCellRangeAddressable>(part, UNO_QUERY_THROW)->getRangeAddress();
+        for (sal_Int32 row = a.StartRow; row <= a.EndRow && row < r.usedRows; ++row)
+            for (sal_Int32 col = a.StartColumn; col <= a.EndColumn && col < r.usedColumns; ++col)
+                r.numberFormats[static_cast<size_t>(row)][static_cast<size_t>(col)] = code->second;
     }
 
     auto rows = Reference<css::table::XColumnRowRange>(used, UNO_QUERY_THROW)->getRows();

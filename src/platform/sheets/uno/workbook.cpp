@@ -149,6 +149,12 @@ public:
         return r;
     }
 
+    void setTitle(const std::string& title) override {
+        book_->call("Заголовок книги", [&] {
+            Reference<css::frame::XTitle>(book_->model, UNO_QUERY_THROW)->setTitle(u(title));
+        });
+    }
+
     std::string fileName() const override {
         std::string r;
         book_->call("Файл книги", [&] { r = pathOfUrl(book_->model->getURL()); });
