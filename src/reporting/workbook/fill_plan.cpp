@@ -291,45 +291,8 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
     // Values and data formulas.
     tell(kFormattingData);
     CellModel model(R, fdr, areaRows, C);
-    for (int c = 1; c <= C; ++c) {
-        const ColumnDef& col = def_.columns[static_cast<size_t>(c - 1)];
-        const Numbering& num = numbering[static_cast<size_t>(c - 1)];
-        const std::string letters = numtoexel(c);
-        if (num.code) {
-            if (n == 0) continue;
-            if (num.code == 1 || !grouped) {
-                model.setValue(finalRowOf[0], c, static_cast<double>(num.start));
-                for (int d = 1; d < displayRows; ++d)
-                    model.setFormula(finalRowOf[static_cast<size_t>(d)], c,
-                                     "=" + letters +
-                                         std::to_string(finalRowOf[static_cast<size_t>(d - 1)]) +
-                                         "+1");
-            } else if (num.code == 3) {
-                for (int d = 0; d < displayRows; ++d)
-                    model.setValue(finalRowOf[static_cast<size_t>(d)], c,
-                                   static_cast<double>(num.start + d));
-            }
-            continue;
-        }
-        if (!col.formula.empty()) {
-            std::string formula = col.formula;
-            const bool r1 = is_r1c1(formula);
-            formula = f_trans(formula, names_, fdr, fdr, fdr + displayRows);
-            for (int d = 0; d < displayRows; ++d) {
-                std::string text = r1 ? r1c1ToA1(formula, fdr + d, c) : moveA1(formula, d, 0);
-                if (!identity) text = moveA1(text, 0, 0, rowOf);
-                model.setFormula(finalRowOf[static_cast<size_t>(d)], c, std::move(text));
-            }
-            continue;
-        }
-        if (col.source == ColumnSource::Zero) continue;
-        for (int d = 0; d < n; ++d) {
-            const auto& record = rows_[static_cast<size_t>(order[static_cast<size_t>(d)])];
-            if (static_cast<size_t>(c - 1) < record.size())
-                model.setValue(finalRowOf[static_cast<size_t>(d)], c,
-                               toCell(record[static_cast<size_t>(c - 1)]));
-        }
-    }
+    writeDataColumns(model, def_.columns, numbering, rows_, order, finalRowOf, names_, fdr, grouped,
+                     identity ? nullptr : &rowOf);
 
     // What the group step wrote: band texts, totals, cleared and merged cells.
     std::vector<int> subtotalRows;

@@ -215,4 +215,52 @@ void RegionFormats::emit(int sheet, sheets::Script& script) const {
     }
 }
 
+void writeDataColumns(CellModel& model, const std::vector<ColumnDef>& columns,
+                      const std::vector<Numbering>& numbering,
+                      const std::vector<std::vector<values::Value>>& records,
+                      const std::vector<int>& order, const std::vector<int>& sheetRows,
+                      const NameTable& names, int firstDataRow, bool grouped,
+                      const std::function<int(int)>* moved) {
+    const int n = static_cast<int>(order.size());
+    const int displayRows = static_cast<int>(sheetRows.size());
+    auto rowAt = [&](int d) { return sheetRows[static_cast<size_t>(d)]; };
+    for (int c = 1; c <= static_cast<int>(columns.size()); ++c) {
+        const ColumnDef& col = columns[static_cast<size_t>(c - 1)];
+        const Numbering& num = numbering[static_cast<size_t>(c - 1)];
+        if (num.code) {
+            if (n == 0) continue;
+            if (num.code == 1 || !grouped) {
+                const std::string letters = numtoexel(c);
+                model.setValue(rowAt(0), c, static_cast<double>(num.start));
+                for (int d = 1; d < displayRows; ++d)
+                    model.setFormula(rowAt(d), c,
+                                     "=" + letters + std::to_string(rowAt(d - 1)) + "+1");
+            } else if (num.code == 3) {
+                for (int d = 0; d < displayRows; ++d)
+                    model.setValue(rowAt(d), c, static_cast<double>(num.start + d));
+            }
+            continue;
+        }
+        if (!col.formula.empty()) {
+            std::string formula = col.formula;
+            const bool r1 = is_r1c1(formula);
+            formula =
+                f_trans(formula, names, firstDataRow, firstDataRow, firstDataRow + displayRows);
+            for (int d = 0; d < displayRows; ++d) {
+                std::string text =
+                    r1 ? r1c1ToA1(formula, firstDataRow + d, c) : moveA1(formula, d, 0);
+                if (moved) text = moveA1(text, 0, 0, *moved);
+                model.setFormula(rowAt(d), c, std::move(text));
+            }
+            continue;
+        }
+        if (col.source == ColumnSource::Zero) continue;
+        for (int d = 0; d < n; ++d) {
+            const auto& record = records[static_cast<size_t>(order[static_cast<size_t>(d)])];
+            if (static_cast<size_t>(c - 1) < record.size())
+                model.setValue(rowAt(d), c, toCell(record[static_cast<size_t>(c - 1)]));
+        }
+    }
+}
+
 }  // namespace plat::reporting::workbook

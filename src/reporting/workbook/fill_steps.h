@@ -45,6 +45,20 @@ struct Numbering {
 };
 Numbering numberingOf(const std::string& formula, TemplateScope& scope);
 
+class CellModel;
+
+/// The records' cells of a data area, column by column: numbering codes,
+/// data formulas and the records' values.  `sheetRows[d]` is the sheet row of
+/// the d-th row shown and `order[d]` the index of its record; `moved`, when
+/// set, carries a reference to a row of the unbroken data area to where that
+/// row now stands.
+void writeDataColumns(CellModel& model, const std::vector<ColumnDef>& columns,
+                      const std::vector<Numbering>& numbering,
+                      const std::vector<std::vector<values::Value>>& records,
+                      const std::vector<int>& order, const std::vector<int>& sheetRows,
+                      const NameTable& names, int firstDataRow, bool grouped,
+                      const std::function<int(int)>* moved);
+
 /// The report column the sort option names (as a name, or through the cell
 /// it gives at the first data row); 0 when none.
 int sortKeyColumn(const ReportDefinition& def, const NameTable& names, int firstDataRow);

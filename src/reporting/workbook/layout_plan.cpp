@@ -389,45 +389,8 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
 
     // Values and data formulas.
     CellModel model(S, fdr, areaRows, C);
-    for (int c = 1; c <= C; ++c) {
-        const ColumnDef& col = def_.columns[static_cast<size_t>(c - 1)];
-        const Numbering& num = numbering[static_cast<size_t>(c - 1)];
-        const std::string letters = numtoexel(c);
-        if (num.code) {
-            if (n == 0) continue;
-            if (num.code == 1 || !grouped) {
-                model.setValue(dataRows[0], c, static_cast<double>(num.start));
-                for (int d = 1; d < displayRows; ++d)
-                    model.setFormula(dataRows[static_cast<size_t>(d)], c,
-                                     "=" + letters +
-                                         std::to_string(dataRows[static_cast<size_t>(d - 1)]) +
-                                         "+1");
-            } else if (num.code == 3) {
-                for (int d = 0; d < displayRows; ++d)
-                    model.setValue(dataRows[static_cast<size_t>(d)], c,
-                                   static_cast<double>(num.start + d));
-            }
-            continue;
-        }
-        if (!col.formula.empty()) {
-            std::string formula = col.formula;
-            const bool r1 = is_r1c1(formula);
-            formula = f_trans(formula, names_, fdr, fdr, fdr + displayRows);
-            for (int d = 0; d < displayRows; ++d) {
-                std::string text = r1 ? r1c1ToA1(formula, fdr + d, c) : moveA1(formula, d, 0);
-                if (shift != 0) text = moveA1(text, 0, 0, rowOf);
-                model.setFormula(dataRows[static_cast<size_t>(d)], c, std::move(text));
-            }
-            continue;
-        }
-        if (col.source == ColumnSource::Zero) continue;
-        for (int d = 0; d < n; ++d) {
-            const auto& record = rows_[static_cast<size_t>(order[static_cast<size_t>(d)])];
-            if (static_cast<size_t>(c - 1) < record.size())
-                model.setValue(dataRows[static_cast<size_t>(d)], c,
-                               toCell(record[static_cast<size_t>(c - 1)]));
-        }
-    }
+    writeDataColumns(model, def_.columns, numbering, rows_, order, dataRows, names_, fdr, grouped,
+                     shift != 0 ? &rowOf : nullptr);
 
     std::vector<int> subtotalRows;
     RegionFormats regions;

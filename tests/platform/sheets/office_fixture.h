@@ -19,6 +19,8 @@ pid_t officePid();
 std::string officePipe();
 /// Runs Debian's Python on a script beside the tests; its standard output.
 std::string python(const std::string& script, const std::string& arguments, int* status = nullptr);
+/// The independent reader of .xls files, for python().
+inline constexpr const char* kXlsReader = "../../support/xls_cells.py";
 /// Lets the program's thread run what was posted to it, for `ms` at most
 /// or until `done` says so.
 template <class F>

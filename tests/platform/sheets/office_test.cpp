@@ -35,7 +35,7 @@ std::string bytesOf(const std::string& path) {
 
 QJsonObject readXls(const std::string& path) {
     int status = 0;
-    std::string out = t::python("xls_dump.py", "'" + path + "'", &status);
+    std::string out = t::python(t::kXlsReader, "'" + path + "'", &status);
     EXPECT_EQ(status, 0) << out;
     return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
 }

@@ -63,7 +63,7 @@ struct Sheet {
 
 Sheet readBack(const std::string& path, int sheet = 1) {
     int status = 0;
-    const std::string out = t::python("xls_dump.py", "'" + path + "'", &status);
+    const std::string out = t::python(t::kXlsReader, "'" + path + "'", &status);
     EXPECT_EQ(status, 0) << out;
     QJsonObject book = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
     return {book["sheets"].toArray()[sheet - 1].toObject()["cells"].toArray()};
