@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 
@@ -75,6 +76,9 @@ void fillDefaults(Loader& l) {
 detail::Bridge* load(Loader& l) {
     if (l.tried) return l.bridge;
     l.tried = true;
+    // The office is spoken to over a pipe: when it dies, a write into that
+    // pipe must fail with an error the bridge reports, not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string file = moduleFile(l);
     if (!exists(file)) {
         l.problem = "Не найден модуль связи с LibreOffice Calc: " + file;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/sheets/sheets.h"
@@ -15,6 +16,10 @@ TEST(NoOffice, AMissingModuleGivesNoOfficeAndSaysWhy) {
     EXPECT_NE(lastProblem().find("Не найден модуль связи с LibreOffice Calc"), std::string::npos)
         << lastProblem();
     EXPECT_NE(lastProblem().find("/nonexistent/plat_sheets_uno.so"), std::string::npos);
+    // A dead office's pipe must not end the program that wrote into it.
+    struct sigaction pipe {};
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipe), 0);
+    EXPECT_EQ(pipe.sa_handler, SIG_IGN);
     shutdown();  // nothing to end, and nothing fails
 }
 
