@@ -1,12 +1,15 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <cstdlib>
 
 #include "app/form_list.h"
 #include "documents/app/main_menu.h"
 #include "documents/app/plat_por_app.h"
 #include "framework/commands/layout_keys.h"
 #include "framework/grids/selection_menu.h"
+#include "platform/os/user_registry.h"
+#include "platform/sheets/sheets.h"
 #include "reporting/grid_export/print_grid.h"
 
 namespace plat::app {
@@ -35,6 +38,10 @@ core::StartOptions programOptions(std::string programFolder, std::string working
     // Where the list forms meet the workbooks: "В Excel" of every list.
     static reporting::grid_export::WorkbookGridExport gridExport;
     framework::setGridExport(&gridExport);
+    // The private office keeps its profile beside the program's other data of
+    // this user; the environment still names another one for tests.
+    if (std::getenv("PLAT_OFFICE_PROFILE") == nullptr)
+        sheets::setProfileFolder(os::userDataFolder() + "/plat_por/office");
     return options;
 }
 

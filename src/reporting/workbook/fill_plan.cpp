@@ -419,16 +419,15 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
     if (!dateCells.empty()) out.emplace_back(op::SetNumberFormat{R, dateCells, kDateFormat});
     if (!dateTimeCells.empty())
         out.emplace_back(op::SetNumberFormat{R, dateTimeCells, kDateTimeFormat});
-    // Date-times of the source are day numbers with a fraction: where the
-    // template's detail cell has no format of its own, they get theirs.
+    // Dates and date-times of the source are day numbers to the sheet: where
+    // the template's detail cell has no format of its own, they get theirs.
     for (int c = 1; c <= C && n > 0; ++c) {
         const ColumnDef& col = def_.columns[static_cast<size_t>(c - 1)];
         if (numbering[static_cast<size_t>(c - 1)].code || !col.formula.empty() ||
             col.source == ColumnSource::Zero)
             continue;
         const char* format = columnDateFormat(rows_, c - 1);
-        if (format != kDateTimeFormat ||
-            templateFormat(geo_.detailRow, snapshotColumn(c)) != "General")
+        if (format == nullptr || templateFormat(geo_.detailRow, snapshotColumn(c)) != "General")
             continue;
         std::vector<sheets::Area> cells;
         for (int row : dataRows)

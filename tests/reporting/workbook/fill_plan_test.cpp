@@ -125,24 +125,29 @@ TEST(TemplateFillTest, BandAboveEachGroupWithItsSubtotalAndAGrandTotal) {
     EXPECT_EQ(copies[2].rows, (std::vector<int>{8}));
 }
 
-TEST(TemplateFillTest, DateTimesTakeTheTemplatesFormatOrTheirOwn) {
+TEST(TemplateFillTest, DatesAndDateTimesTakeTheTemplatesFormatOrTheirOwn) {
     const Value when(values::DateTime::fromParts(2026, 2, 1, 18, 0, 0).value());
+    const Value day(values::Date::fromYmd(2026, 2, 1).value());
     const std::vector<GridRow> rows = {{"PGHEAD", "Когда", "Сумма"},
                                        {"DETAIL", "*stamp", "*summa"},
                                        {"", "", ""},
                                        {"", "", ""},
                                        {"END"}};
     struct Case {
-        std::string templateFormat;  // of the detail cell of the date-time column
+        Value value;
+        std::string templateFormat;  // of the detail cell of the date column
+        double cell;                 // the day number the sheet holds
         std::vector<sheets::op::SetNumberFormat> expected;
     };
     const std::vector<Case> cases = {
-        {"General", {{1, {{2, 1, 3, 1}}, kDateTimeFormat}}},
-        {"", {{1, {{2, 1, 3, 1}}, kDateTimeFormat}}},
-        {"DD/MM/YY HH:MM", {}},
+        {when, "General", 46054.75, {{1, {{2, 1, 3, 1}}, kDateTimeFormat}}},
+        {when, "", 46054.75, {{1, {{2, 1, 3, 1}}, kDateTimeFormat}}},
+        {when, "DD/MM/YY HH:MM", 46054.75, {}},
+        {day, "General", 46054, {{1, {{2, 1, 3, 1}}, kDateFormat}}},
+        {day, "DD/MM/YY", 46054, {}},
     };
-    const Rows data = {{when, n(1)}, {when, n(2)}};
     for (const Case& c : cases) {
+        const Rows data = {{c.value, n(1)}, {c.value, n(2)}};
         sheets::SheetSnapshot snap = grid(rows);
         snap.numberFormats.assign(rows.size(), std::vector<std::string>(3, "General"));
         snap.numberFormats[1][1] = c.templateFormat;
@@ -155,7 +160,7 @@ TEST(TemplateFillTest, DateTimesTakeTheTemplatesFormatOrTheirOwn) {
         const FillResult result = plan.run(scope, {});
         SheetInterpreter sheet(snap);
         sheet.apply(result.script);
-        EXPECT_EQ(sheet.sheet(1).value(2, 1), sheets::Cell(46054.75)) << "01.02.2026 18:00";
+        EXPECT_EQ(sheet.sheet(1).value(2, 1), sheets::Cell(c.cell)) << "01.02.2026";
         std::vector<sheets::op::SetNumberFormat> formats;
         for (const auto& o : sheet.others)
             if (auto* p = std::get_if<sheets::op::SetNumberFormat>(&o)) formats.push_back(*p);
@@ -255,16 +260,22 @@ TEST(TemplateFillTest, ClearTypesClearOrMergeRepeatedValues) {
 TEST(TemplateFillTest, DateBandsShowAsDates) {
     const Value day = *values::Date::fromYmd(2026, 3, 9);
     Filled f = fill(grouped(""), {"grp", "summa"}, {{day, n(1)}, {day, n(2)}});
-    auto formats = f.ops<sheets::op::SetNumberFormat>();
-    ASSERT_FALSE(formats.empty());
-    EXPECT_EQ(formats.back().format, "DD.MM.YYYY");
-    EXPECT_EQ(formats.back().areas, (std::vector<sheets::Area>{{3, 1, 3, 1}}));
-    size_t copied = 0, formatted = 0;
+    // The band row and the data rows under it (a "General" detail cell).
+    const std::vector<std::vector<sheets::Area>> expected = {{{3, 1, 3, 1}}, {{4, 1, 5, 1}}};
+    size_t copied = 0;
+    std::vector<size_t> formatted;
     for (size_t i = 0; i < f.sheet.others.size(); ++i) {
         if (std::holds_alternative<sheets::op::CopyRowFormats>(f.sheet.others[i])) copied = i;
-        if (std::holds_alternative<sheets::op::SetNumberFormat>(f.sheet.others[i])) formatted = i;
+        if (auto* p = std::get_if<sheets::op::SetNumberFormat>(&f.sheet.others[i])) {
+            EXPECT_EQ(p->format, "DD.MM.YYYY");
+            ASSERT_LT(formatted.size(), expected.size());
+            EXPECT_EQ(p->areas, expected[formatted.size()]);
+            formatted.push_back(i);
+        }
     }
-    EXPECT_GT(formatted, copied) << "the band row's own formats must not undo the date format";
+    ASSERT_EQ(formatted.size(), expected.size());
+    EXPECT_GT(formatted.front(), copied)
+        << "the band row's own formats must not undo the date format";
 }
 
 TEST(TemplateFillTest, AdditionsOfTheSumMarker) {
