@@ -51,44 +51,75 @@ int RowMap::rowtorecord(int row) const {
     return result;
 }
 
-TemplateFill::TemplateFill(const ReportDefinition& definition,
-                           const sheets::SheetSnapshot& snapshot, int sheet,
-                           const std::vector<std::vector<values::Value>>& rows)
-    : def_(definition),
-      geo_(definition.geometry.value()),
-      snap_(snapshot),
-      rows_(rows),
-      templateSheet_(sheet),
-      names_(columnNames(definition.columns)),
-      columns_(static_cast<int>(definition.columns.size())) {}
+PlanRun::PlanRun(const ReportDefinition& definition,
+                 const std::vector<std::vector<values::Value>>& rows)
+    : def_(definition), rows_(rows), names_(columnNames(definition.columns)) {}
 
-EngineCalls TemplateFill::calls(ColumnCounter& counter) {
+EngineCalls PlanRun::calls(ColumnCounter& counter) {
     EngineCalls c;
     c.itog = [this](const std::vector<values::Value>& a) { return itog(a); };
     c.col_cnt = [&counter](const std::vector<values::Value>& a) { return counter.next(a); };
     c.group_cnt = [this](const std::vector<values::Value>& a) {
         return groups_ ? groups_->groupCount(a) : values::Value(std::string());
     };
-    c.getxfield = [this](const std::vector<values::Value>& a) { return getxfield(a); };
+    c.getxfield = [this](const std::vector<values::Value>& a) {
+        return crossTabValue(a, hooks_ ? hooks_->crossValue : nullptr);
+    };
     c.r = relativeReference;
     return c;
 }
 
-values::Value TemplateFill::itog(const std::vector<values::Value>& args) {
-    if (!filling_) throw TemplateError(kItogOutsideFill);
-    ItogRequest request = itogRequest(args);
-    const int fdr = geo_.titleRows + geo_.pageHeaderRows + 1;
-    const int sumRow = totalRow_ ? totalRow_ : rowCount_;
-    std::string formula =
-        f_trans(request.alias, names_, fdr, rowCount_ - 1 - request.rowShift, sumRow);
-    if (formula.empty() || formula[0] != '?') formula = "=" + formula;
-    if (!request.wantValue) return formula;
-    const int row = rowCount_ + (geo_.endRow - geo_.footerRow) + 1;
-    return computedNumber(*hooks_, *pending_, reportSheet_, row, formula);
+PlanRun::Running PlanRun::start(TemplateScope& scope, const FillHooks& hooks, sheets::Script& out) {
+    scope_ = &scope;
+    hooks_ = &hooks;
+    pending_ = &out;
+    filling_ = true;
+    return Running(*this);
 }
 
-values::Value TemplateFill::getxfield(const std::vector<values::Value>& args) {
-    return crossTabValue(args, hooks_ ? hooks_->crossValue : nullptr);
+PlanRun::Running::~Running() {
+    run.filling_ = false;
+    run.groups_ = nullptr;
+    run.pending_ = nullptr;
+}
+
+std::vector<int> PlanRun::displayOrder(int firstDataRow, int& sortColumn, bool& sortInPlan) const {
+    std::vector<int> order(rows_.size());
+    std::iota(order.begin(), order.end(), 0);
+    sortColumn = sortKeyColumn(def_, names_, firstDataRow);
+    sortInPlan = false;
+    if (!sortColumn) return order;
+    const ColumnDef& key = def_.columns[static_cast<size_t>(sortColumn - 1)];
+    if (key.source == ColumnSource::Zero || !key.formula.empty()) return order;
+    sortInPlan = true;
+    sortRecords(order, rows_, sortColumn - 1, def_.options.sortDescending);
+    return order;
+}
+
+values::Value PlanRun::itogOf(const std::vector<values::Value>& args, int firstRow, int sumRow,
+                              int sheet, int row) {
+    if (!filling_) throw TemplateError(kItogOutsideFill);
+    ItogRequest request = itogRequest(args);
+    std::string formula =
+        f_trans(request.alias, names_, firstRow, rowCount_ - 1 - request.rowShift, sumRow);
+    if (formula.empty() || formula[0] != '?') formula = "=" + formula;
+    if (!request.wantValue) return formula;
+    return computedNumber(*hooks_, *pending_, sheet, row, formula);
+}
+
+TemplateFill::TemplateFill(const ReportDefinition& definition,
+                           const sheets::SheetSnapshot& snapshot, int sheet,
+                           const std::vector<std::vector<values::Value>>& rows)
+    : PlanRun(definition, rows),
+      geo_(definition.geometry.value()),
+      snap_(snapshot),
+      templateSheet_(sheet),
+      columns_(static_cast<int>(definition.columns.size())) {}
+
+values::Value TemplateFill::itog(const std::vector<values::Value>& args) {
+    const int fdr = geo_.titleRows + geo_.pageHeaderRows + 1;
+    const int row = rowCount_ + (geo_.endRow - geo_.footerRow) + 1;
+    return itogOf(args, fdr, totalRow_ ? totalRow_ : rowCount_, reportSheet_, row);
 }
 
 int TemplateFill::snapshotColumn(int c) const {
@@ -134,35 +165,10 @@ double TemplateFill::templateHeight(int row) const {
     return snap_.rowHeights[static_cast<size_t>(row - 1)];
 }
 
-std::vector<int> TemplateFill::displayOrder(int& sortColumn, bool& sortInPlan) const {
-    const int fdr = geo_.titleRows + geo_.pageHeaderRows + 1;
-    std::vector<int> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    sortColumn = sortKeyColumn(def_, names_, fdr);
-    sortInPlan = false;
-    if (!sortColumn) return order;
-    const ColumnDef& key = def_.columns[static_cast<size_t>(sortColumn - 1)];
-    if (key.source == ColumnSource::Zero || !key.formula.empty()) return order;
-    sortInPlan = true;
-    sortRecords(order, rows_, sortColumn - 1, def_.options.sortDescending);
-    return order;
-}
-
 FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
     FillResult result;
     sheets::Script& out = result.script;
-    scope_ = &scope;
-    hooks_ = &hooks;
-    pending_ = &out;
-    filling_ = true;
-    struct Reset {
-        TemplateFill& f;
-        ~Reset() {
-            f.filling_ = false;
-            f.groups_ = nullptr;
-            f.pending_ = nullptr;
-        }
-    } reset{*this};
+    const Running running = start(scope, hooks, out);
 
     const int T = templateSheet_;
     const int C = columns_;
@@ -233,7 +239,7 @@ FillResult TemplateFill::run(TemplateScope& scope, const FillHooks& hooks) {
     // The group step decides every row.
     int sortColumn = 0;
     bool sortInPlan = false;
-    std::vector<int> order = displayOrder(sortColumn, sortInPlan);
+    std::vector<int> order = displayOrder(fdr, sortColumn, sortInPlan);
     GroupStep step(def_.groups, {fdr, bandTextColumn, true}, order, scope, hooks.moveTo);
     groups_ = &step;
     step.run(hooks.progress);

@@ -85,7 +85,56 @@ struct FillResult {
     bool mapKnown = true;
 };
 
-class TemplateFill {
+/// What both layouts keep while a plan runs, and the engine calls that read
+/// it: itog and group_cnt answer only between start() and the end of its
+/// guard, getxfield asks the hooks' cross-tab lists, col_cnt the counter.
+class PlanRun {
+public:
+    /// The engine's calls for the scope that `run` is given.
+    EngineCalls calls(ColumnCounter& counter);
+
+protected:
+    PlanRun(const ReportDefinition& definition,
+            const std::vector<std::vector<values::Value>>& rows);
+    virtual ~PlanRun() = default;
+
+    /// itog(alias, value, shift) of the layout.
+    virtual values::Value itog(const std::vector<values::Value>& args) = 0;
+
+    /// Ends the run when it goes out of scope.
+    struct Running {
+        explicit Running(PlanRun& r) : run(r) {}
+        Running(const Running&) = delete;
+        ~Running();
+        PlanRun& run;
+    };
+    [[nodiscard]] Running start(TemplateScope& scope, const FillHooks& hooks, sheets::Script& out);
+
+    /// The records in the order the report shows them.  A sort by a source
+    /// column is done here (`sortInPlan`); one by a computed column is left
+    /// to the office, and `sortColumn` names it (0: no sort).
+    std::vector<int> displayOrder(int firstDataRow, int& sortColumn, bool& sortInPlan) const;
+
+    /// itog's formula over the data rows from `firstRow` to the one above the
+    /// running row count, with the sum marker's total in `sumRow`; with its
+    /// value wanted, the number it computes to at (`row`, 1) of `sheet`.
+    values::Value itogOf(const std::vector<values::Value>& args, int firstRow, int sumRow,
+                         int sheet, int row);
+
+    const ReportDefinition& def_;
+    const std::vector<std::vector<values::Value>>& rows_;
+    NameTable names_;
+
+    // While the plan runs.
+    TemplateScope* scope_ = nullptr;
+    const FillHooks* hooks_ = nullptr;
+    GroupStep* groups_ = nullptr;
+    sheets::Script* pending_ = nullptr;
+    int rowCount_ = 0;
+    bool filling_ = false;
+};
+
+class TemplateFill : public PlanRun {
 public:
     /// `snapshot` is the template sheet (sheet `sheet` of the workbook made
     /// from the template) as the parser read it; `rows` the source rows, one
@@ -94,10 +143,6 @@ public:
     TemplateFill(const ReportDefinition& definition, const sheets::SheetSnapshot& snapshot,
                  int sheet, const std::vector<std::vector<values::Value>>& rows);
 
-    /// The engine's calls for the scope that `run` is given; itog and
-    /// group_cnt answer only while the fill runs.  `counter` serves col_cnt.
-    EngineCalls calls(ColumnCounter& counter);
-
     /// Plans the fill.  Expressions are evaluated in `scope`, which must
     /// have been made with `calls`.  When an expression wants a computed
     /// value, the operations planned until then go to `hooks.compute`, and
@@ -105,36 +150,25 @@ public:
     FillResult run(TemplateScope& scope, const FillHooks& hooks);
 
 private:
-    values::Value itog(const std::vector<values::Value>& args);
-    values::Value getxfield(const std::vector<values::Value>& args);
+    values::Value itog(const std::vector<values::Value>& args) override;
 
     int snapshotColumn(int reportColumn) const;
     const sheets::Cell* templateCell(int row, int reportColumn) const;
     double templateHeight(int row) const;
     /// The number format of a template cell; "General" when it has none.
     std::string templateFormat(int row, int snapshotCol) const;
-    std::vector<int> displayOrder(int& sortColumn, bool& sortInPlan) const;
     std::string cellText(int row, int column, bool& isFormula) const;
     sheets::Cell expressionCell(const values::Value& v, int cut) const;
     void flushAndCompute();
 
-    const ReportDefinition& def_;
     const TemplateGeometry& geo_;
     const sheets::SheetSnapshot& snap_;
-    const std::vector<std::vector<values::Value>>& rows_;
     int templateSheet_;
-    NameTable names_;
     int columns_ = 0;
 
     // While the fill runs.
-    TemplateScope* scope_ = nullptr;
-    const FillHooks* hooks_ = nullptr;
-    GroupStep* groups_ = nullptr;
-    sheets::Script* pending_ = nullptr;
     int reportSheet_ = 0;
-    int rowCount_ = 0;
     int totalRow_ = 0;
-    bool filling_ = false;
 };
 
 }  // namespace plat::reporting::workbook

@@ -255,47 +255,16 @@ void multiColumnOperations(const ReportDefinition& def, const SheetFrame& frame,
 ProgrammaticLayout::ProgrammaticLayout(const ReportDefinition& definition,
                                        const std::vector<std::vector<values::Value>>& rows,
                                        int sheet)
-    : def_(definition), rows_(rows), sheet_(sheet), names_(columnNames(definition.columns)) {}
-
-EngineCalls ProgrammaticLayout::calls(ColumnCounter& counter) {
-    EngineCalls c;
-    c.itog = [this](const std::vector<values::Value>& a) { return itog(a); };
-    c.col_cnt = [&counter](const std::vector<values::Value>& a) { return counter.next(a); };
-    c.group_cnt = [this](const std::vector<values::Value>& a) {
-        return groups_ ? groups_->groupCount(a) : values::Value(std::string());
-    };
-    c.getxfield = [this](const std::vector<values::Value>& a) {
-        return crossTabValue(a, hooks_ ? hooks_->crossValue : nullptr);
-    };
-    c.r = relativeReference;
-    return c;
-}
+    : PlanRun(definition, rows), sheet_(sheet) {}
 
 values::Value ProgrammaticLayout::itog(const std::vector<values::Value>& args) {
-    if (!filling_) throw TemplateError(kItogOutsideFill);
-    ItogRequest request = itogRequest(args);
-    std::string formula = f_trans(request.alias, names_, firstDataRow_,
-                                  rowCount_ - 1 - request.rowShift, rowCount_ - 1);
-    if (formula.empty() || formula[0] != '?') formula = "=" + formula;
-    if (!request.wantValue) return formula;
-    return computedNumber(*hooks_, *pending_, sheet_, rowCount_ + 1, formula);
+    return itogOf(args, firstDataRow_, rowCount_ - 1, sheet_, rowCount_ + 1);
 }
 
 FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks) {
     FillResult result;
     sheets::Script& out = result.script;
-    scope_ = &scope;
-    hooks_ = &hooks;
-    pending_ = &out;
-    filling_ = true;
-    struct Reset {
-        ProgrammaticLayout& p;
-        ~Reset() {
-            p.filling_ = false;
-            p.groups_ = nullptr;
-            p.pending_ = nullptr;
-        }
-    } reset{*this};
+    const Running running = start(scope, hooks, out);
 
     const LayoutSettings& lay = def_.layout;
     const int S = sheet_;
@@ -322,17 +291,9 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
             numberingOf(def_.columns[static_cast<size_t>(c)].formula, scope);
     const int bandTextColumn = grouped && C > 0 && numbering[0].code > 1 ? 2 : 1;
 
-    int sortColumn = sortKeyColumn(def_, names_, fdr);
+    int sortColumn = 0;
     bool sortInPlan = false;
-    std::vector<int> order(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
-    if (sortColumn) {
-        const ColumnDef& key = def_.columns[static_cast<size_t>(sortColumn - 1)];
-        if (key.source != ColumnSource::Zero && key.formula.empty()) {
-            sortInPlan = true;
-            sortRecords(order, rows_, sortColumn - 1, def_.options.sortDescending);
-        }
-    }
+    std::vector<int> order = displayOrder(fdr, sortColumn, sortInPlan);
 
     GroupStep step(def_.groups, {fdr, bandTextColumn, false}, order, scope, hooks.moveTo);
     groups_ = &step;

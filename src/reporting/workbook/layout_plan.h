@@ -48,30 +48,20 @@ void multiColumnOperations(const ReportDefinition& def, const SheetFrame& frame,
 
 /// The programmatic layout (make_p): the report sheet is sheet `sheet` of a
 /// new workbook, or of the base workbook when the layout says so.
-class ProgrammaticLayout {
+class ProgrammaticLayout : public PlanRun {
 public:
     /// `rows` as for TemplateFill; both are kept by reference.
     ProgrammaticLayout(const ReportDefinition& definition,
                        const std::vector<std::vector<values::Value>>& rows, int sheet = 1);
 
-    EngineCalls calls(ColumnCounter& counter);
     /// As TemplateFill::run; the report sheet takes the result's sheetName.
     FillResult run(TemplateScope& scope, const FillHooks& hooks);
 
 private:
-    values::Value itog(const std::vector<values::Value>& args);
+    values::Value itog(const std::vector<values::Value>& args) override;
 
-    const ReportDefinition& def_;
-    const std::vector<std::vector<values::Value>>& rows_;
     int sheet_;
-    NameTable names_;
-    TemplateScope* scope_ = nullptr;
-    const FillHooks* hooks_ = nullptr;
-    GroupStep* groups_ = nullptr;
-    sheets::Script* pending_ = nullptr;
     int firstDataRow_ = 1;
-    int rowCount_ = 0;
-    bool filling_ = false;
 };
 
 }  // namespace plat::reporting::workbook
