@@ -1,5 +1,7 @@
 #include "platform/printing/painter.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,7 +27,10 @@ Qt::Alignment toQt(HAlign a) {
 }
 
 QPageLayout layoutOf(const Document& doc) {
-    QPageSize size(QSizeF(doc.pageWidth, doc.pageHeight), QPageSize::Millimeter);
+    // A page size is given upright; the orientation turns it.
+    const double shorter = std::min(doc.pageWidth, doc.pageHeight);
+    const double longer = std::max(doc.pageWidth, doc.pageHeight);
+    QPageSize size(QSizeF(shorter, longer), QPageSize::Millimeter);
     return QPageLayout(
         size, doc.pageWidth > doc.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait,
         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

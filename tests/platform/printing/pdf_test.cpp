@@ -119,6 +119,28 @@ TEST(Pdf, EachValueInItsBox) {
     EXPECT_NEAR(find(words, "1234-50")->x2, 20 + 180 - 0.5, 0.5);
 }
 
+TEST(Pdf, ALandscapePageStaysLandscape) {
+    RowSet rows({"n"});
+    rows.add({values::Value(1)});
+    Document doc = layOut(
+        "frf 1\npage A4 landscape margins 10 10 10 10\nsource r\n"
+        "band data source r height 10\nbox 240 0 30 5 = справа[r.n]\n",
+        rows);
+    std::string pdf = tempPath("landscape.pdf"), error;
+    ASSERT_TRUE(savePdf(doc, pdf, error)) << error;
+    auto words = readWords(pdf);
+    expectInside(words, "справа1", 10 + 240, 10, 30, 5);
+    std::ifstream in(pdf + ".html");
+    std::stringstream all;
+    all << in.rdbuf();
+    std::smatch m;
+    const std::string html = all.str();
+    ASSERT_TRUE(
+        std::regex_search(html, m, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"")));
+    EXPECT_NEAR(std::stod(m[1]) * 25.4 / 72, 297, 1) << "the page is as wide as A4 is long";
+    EXPECT_NEAR(std::stod(m[2]) * 25.4 / 72, 210, 1);
+}
+
 TEST(Pdf, PrinterGetsTheChosenPages) {
     RowSet rows({"n"});
     for (int i = 1; i <= 3; ++i) rows.add({values::Value(i)});
