@@ -1,7 +1,9 @@
 #include "core/services/messages.h"
 
 #include <array>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "core/services/data_utilities.h"
 #include "platform/os/clock.h"
@@ -37,8 +39,22 @@ std::optional<std::string> queuePath(tables::DataSession& session) {
     return os::joinPath(os::parentOf(*registry), "messages.dbf");
 }
 
+/// The queue as it stands.  The copy that makes it writes its memo file
+/// after its table: an opening that finds the queue half made waits for it.
+tables::Table& openMadeQueue(tables::DataSession& own, const std::string& path) {
+    constexpr int kWaits = 40, kWaitMillis = 50;
+    for (int wait = 0;; ++wait) {
+        try {
+            return own.open(path, {.exclusive = false});
+        } catch (const tables::FormatError&) {
+            if (wait == kWaits) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMillis));
+        }
+    }
+}
+
 tables::Table& openQueue(tables::DataSession& own, const std::string& path) {
-    if (own.vfs().exists(path)) return own.open(path, {.exclusive = false});
+    if (own.vfs().exists(path)) return openMadeQueue(own, path);
     tables::CreateOptions options;
     options.fields = {{.name = "TO_USER", .type = dbf::FieldType::Character, .width = kUserWidth},
                       {.name = "FROM_COMP", .type = dbf::FieldType::Character, .width = 60},
@@ -49,7 +65,7 @@ tables::Table& openQueue(tables::DataSession& own, const std::string& path) {
         return own.create(path, options);
     } catch (const tables::TableError&) {
         // Another copy created it a moment ago.
-        if (own.vfs().exists(path)) return own.open(path, {.exclusive = false});
+        if (own.vfs().exists(path)) return openMadeQueue(own, path);
         throw;
     }
 }
@@ -118,7 +134,7 @@ std::vector<Message> receiveMessages(tables::DataSession& session, const std::st
     bool took = false;
     {
         tables::DataSession own(session.vfs());
-        tables::Table& queue = own.open(*path, {.exclusive = false});
+        tables::Table& queue = openMadeQueue(own, *path);
         took = takeMessages(queue, userKey(user), messages);
     }
     if (took) packQueue(session.vfs(), *path);

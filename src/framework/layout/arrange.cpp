@@ -111,7 +111,8 @@ QSize arrange(QWidget& area, const Item& root, const ArrangeOptions& options) {
             }
     }
     // Tab follows the reading order; a container that takes no focus of its
-    // own (a lookup's strip) is passed through its parts that do.
+    // own (a lookup's strip) is passed through its parts that do, those of
+    // its own window.
     QWidget* previous = nullptr;
     const auto chain = [&previous](QWidget* w) {
         if (previous) QWidget::setTabOrder(previous, w);
@@ -123,8 +124,9 @@ QSize arrange(QWidget& area, const Item& root, const ArrangeOptions& options) {
             chain(w);
             continue;
         }
+        // Not the parts of another window, such as a drop-down's list.
         for (QWidget* part : w->findChildren<QWidget*>())
-            if (part->focusPolicy() & Qt::TabFocus) chain(part);
+            if ((part->focusPolicy() & Qt::TabFocus) && part->window() == w->window()) chain(part);
     }
     for (QWidget* w : order) w->show();
     return size;

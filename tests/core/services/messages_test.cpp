@@ -1,6 +1,9 @@
 #include "core/services/messages.h"
 
 #include <array>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "installation.h"
 #include "platform/tables/table.h"
@@ -53,6 +56,29 @@ TEST_F(InstallationTest, ShownMessagesLeaveTheQueueOnceNobodyElseHasItOpen) {
     ASSERT_EQ(third.size(), 1u);
     EXPECT_EQ(third[0].text, "Третье");
     EXPECT_EQ(sender->open("messages").recordCount(), 0u) << "the queue does not grow";
+}
+
+TEST_F(InstallationTest, AQueueThatAnotherCopyIsStillMakingIsWaitedFor) {
+    auto s = dataSession();
+    auto petrov = dataSession();
+    petrov->open("reset").append(std::array{tables::Assignment{"comp_info", Value("pc2#petrov")}},
+                                 {.lock = true});
+    ASSERT_EQ(Send_Message(*s, "Первое", "petrov", "pc1#ivanov"), 0);
+    const std::filesystem::path queue = *s->findFile("messages");
+    s->closeAll();
+    // The queue's table is there, its memo file not yet.
+    const std::filesystem::path memo = std::filesystem::path(queue).replace_extension(".fpt");
+    const std::filesystem::path aside = memo.string() + ".making";
+    std::filesystem::rename(memo, aside);
+    std::thread maker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::filesystem::rename(aside, memo);
+    });
+    std::vector<Message> got;
+    EXPECT_NO_THROW(got = receiveMessages(*petrov, "petrov"));
+    maker.join();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text, "Первое");
 }
 
 }  // namespace
