@@ -21,6 +21,8 @@ std::string officePipe();
 std::string python(const std::string& script, const std::string& arguments, int* status = nullptr);
 /// The independent reader of .xls files, for python().
 inline constexpr const char* kXlsReader = "../../support/xls_cells.py";
+/// What the sheets of an .xls file say in their own records, for python().
+inline constexpr const char* kXlsRecords = "../../support/xls_records.py";
 /// Lets the program's thread run what was posted to it, for `ms` at most
 /// or until `done` says so.
 template <class F>

@@ -394,6 +394,9 @@ TEST(Office, SheetOptionsOfAReport) {
     // The outline shows its first level only: the rows it sums are hidden.
     auto hidden = readXls(xls)["sheets"].toArray()[0].toObject()["hidden"].toArray();
     EXPECT_EQ(hidden, (QJsonArray{2, 3, 4, 5}));
+    // The AutoFilter is kept in the file: buttons over both columns.
+    const std::string records = t::python(t::kXlsRecords, "'" + xls + "'");
+    EXPECT_THAT(records, HasSubstr("\"autofilter\": 2")) << records;
 
     // Protected, the sheet refuses what a script would write on it.
     wb->apply({op::Protect{1, "секрет"}});

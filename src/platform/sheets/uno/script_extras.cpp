@@ -35,10 +35,10 @@
 #include <com/sun/star/script/provider/XScriptProviderSupplier.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XDatabaseRange.hpp>
-#include <com/sun/star/sheet/XDatabaseRanges.hpp>
 #include <com/sun/star/sheet/XSheetOutline.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets2.hpp>
+#include <com/sun/star/sheet/XUnnamedDatabaseRanges.hpp>
 #include <com/sun/star/sheet/XViewFreezable.hpp>
 #include <com/sun/star/table/TableOrientation.hpp>
 #include <com/sun/star/table/TableSortField.hpp>
@@ -74,15 +74,15 @@ std::string lower(std::string t) {
 }  // namespace
 
 void ScriptRun::operator()(const op::AutoFilter& o) {
-    auto target = sheet(o.sheet);
+    sheet(o.sheet);  // a sheet that is there
+    // The sheet's own data range, not a named one: it is the one that the
+    // .xls and .xlsx writers keep as the sheet's AutoFilter.
     Reference<css::beans::XPropertySet> docProps(book_.document, UNO_QUERY_THROW);
-    Reference<css::sheet::XDatabaseRanges> ranges;
-    docProps->getPropertyValue(u("DatabaseRanges")) >>= ranges;
+    Reference<css::sheet::XUnnamedDatabaseRanges> ranges;
+    docProps->getPropertyValue(u("UnnamedDatabaseRanges")) >>= ranges;
     if (!ranges.is()) throw SheetError("книга не знает диапазонов данных");
-    OUString name = u("Фильтр" + std::to_string(o.sheet));
-    if (ranges->hasByName(name)) ranges->removeByName(name);
-    ranges->addNewByName(name, address(o.sheet - 1, o.area));
-    Reference<css::beans::XPropertySet> range(ranges->getByName(name), UNO_QUERY_THROW);
+    ranges->setByTable(address(o.sheet - 1, o.area));
+    Reference<css::beans::XPropertySet> range(ranges->getByTable(o.sheet - 1), UNO_QUERY_THROW);
     set(range, "AutoFilter", Any(true));
 }
 
