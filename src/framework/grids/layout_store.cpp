@@ -37,8 +37,10 @@ public:
     /// Stands on the grid's row; false (at the end) when it has none.
     bool seekRow(std::string_view gridPath) {
         std::string wanted = values::toUpper(values::trimBlanks(gridPath));
+        // A cleared layout is a deleted row, also where the session shows them.
         auto matches = [&] {
-            return values::toUpper(values::trimmedText(table_->value("grid_name"))) == wanted;
+            return !table_->isDeleted() &&
+                   values::toUpper(values::trimmedText(table_->value("grid_name"))) == wanted;
         };
         // The tag finds the row quickly; a table without it is walked.
         auto tag = table_->tag("grid_name");

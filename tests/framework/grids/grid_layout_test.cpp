@@ -70,6 +70,10 @@ TEST_F(GridLayoutTest, ClearingLeavesTheGridAsItIsUntilTheNextOpening) {
     EXPECT_EQ(grid->columnWidth(1), 120);
     EXPECT_FALSE(LayoutStore(session).find("firms.datalist"));
     EXPECT_EQ(gridOver(t)->columnWidth(1), 200);
+    // Also where the session shows deleted rows, as a journal's does.
+    session.settings().deletedHidden = false;
+    EXPECT_FALSE(LayoutStore(session).find("firms.datalist"));
+    EXPECT_EQ(gridOver(t)->columnWidth(1), 200);
 }
 
 TEST_F(GridLayoutTest, WithoutTheTableNothingHappensAndNothingIsSaid) {
