@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/app/application.h"
+#include "core/ui/interaction.h"
 #include "framework/forms/form_impl.h"
 #include "framework/layout/tag_resizer.h"
 #include "framework/layout/tags.h"
@@ -125,6 +126,12 @@ core::aplication& myform::app() const {
     core::aplication* app = core::workplace().app;
     if (!app) throw std::logic_error("Форма " + options_.name + " открыта вне программы");
     return *app;
+}
+
+bool myform::deniedRight(int right) const {
+    if (!app().isright(static_cast<core::Right>(right))) return false;
+    core::alert("У вас нет прав для этой операции !!!");
+    return true;
 }
 
 values::Value myform::result() const {

@@ -152,6 +152,10 @@ public:
     tables::DataSession& session();
     /// The application object of the running program.
     core::aplication& app() const;
+    /// True, after telling the user "У вас нет прав для этой операции !!!",
+    /// when `right` is denied to the user; a form that needs a right of its
+    /// own asks this in befor_init() and refuses its opening.
+    bool deniedRight(int right) const;
     /// The main table's alias (the table selected after opendata); empty
     /// for a form without one.
     const std::string& mainAlias() const { return mainAlias_; }

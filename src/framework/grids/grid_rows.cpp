@@ -69,13 +69,22 @@ void GridRows::compileConditions() {
         filter_.reset();
         if (!filterText_.empty()) filter_.emplace(table_.compile(filterText_));
     }
+    // A list's filtered order carries its typed values in functions of its
+    // own: the same text with other values is another condition.
     std::string tagFor;
+    std::shared_ptr<const expr::FunctionLibrary> functions;
     if (!table_.order().empty())
-        if (auto tag = table_.tag(table_.order())) tagFor = tag->filter;
-    if (tagFor != tagText_) {
+        if (auto tag = table_.tag(table_.order())) {
+            tagFor = tag->filter;
+            functions = tag->functions;
+        }
+    if (tagFor != tagText_ || functions != tagFunctions_) {
         tagText_ = tagFor;
+        tagFunctions_ = functions;
         tagFor_.reset();
-        if (!tagText_.empty()) tagFor_.emplace(table_.compile(tagText_));
+        if (!tagText_.empty())
+            tagFor_.emplace(table_.compile(
+                tagText_, functions ? *functions : expr::FunctionLibrary::builtins()));
     }
 }
 

@@ -157,6 +157,7 @@ private:
     std::function<bool()> rowTest_;
     RowColour colour_;
     std::optional<expr::Program> filter_, tagFor_;
+    std::shared_ptr<const expr::FunctionLibrary> tagFunctions_;  // tagFor_'s
     std::string filterText_, tagText_;
     std::vector<Row> rows_;
     int pageRows_ = 20;

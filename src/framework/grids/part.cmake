@@ -11,8 +11,10 @@ set(plat_fw_grids_sources
     grid_rows_model.cpp
     grid_rows_moves.cpp
     grid_sort.cpp
+    key_sets.cpp
     layout_store.cpp
     locked_columns.cpp
+    mark_button.cpp
     qfgrid.cpp
     qfgrid_exchange.cpp
     qfgrid_marks.cpp

@@ -17,6 +17,7 @@
 #include "core/ui/interaction.h"
 #include "framework/commands/command_host.h"
 #include "framework/grids/grid_header.h"
+#include "framework/grids/mark_button.h"
 #include "framework/grids/quick_find.h"
 #include "platform/tables/data_session.h"
 
@@ -67,6 +68,7 @@ qfgrid::qfgrid(tables::Table& table, QfgridOptions options, QWidget* parent)
     // The marker column: its cells toggle the row's mark, its header marks
     // or unmarks every row.
     if (const int marker = columnIndex("marker"); marker >= 0) {
+        if (selection_) new mark_but(*this, marker);
         connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this, marker](int column) {
             if (column == marker) hider_mark();
         });
@@ -224,8 +226,10 @@ void qfgrid::dropEvent(QDropEvent* event) {
     if (!page || !page->isEnabled()) return;
     auto* from = page->findChild<qfgrid*>();
     if (!from || !from->is_podbor() || !from->selection_) return;
+    // The keys are taken before the marks go: a grid may be its own source.
+    const std::vector<values::Value> keys = from->selection_->markedKeys();
     all_unmark(true);
-    for (const values::Value& key : from->selection_->markedKeys()) selection_->set(key, true);
+    for (const values::Value& key : keys) selection_->set(key, true);
     if (CommandHost* host = hostOf(*this)) try {
             host->callMethod("show_caption", {});
         } catch (const std::exception&) {

@@ -38,17 +38,20 @@ void qfgrid::eachListRow(Visit visit) {
     tables::Table& t = table();
     auto cursor = t.session().independentCursor(t);
     std::string condition = t.filter();
+    std::shared_ptr<const expr::FunctionLibrary> functions;  // a filtered order's own
     if (!t.order().empty())
-        if (auto tag = t.tag(t.order()); tag && !tag->filter.empty())
+        if (auto tag = t.tag(t.order()); tag && !tag->filter.empty()) {
             condition =
                 condition.empty() ? tag->filter : "(" + condition + ") .and. (" + tag->filter + ")";
+            functions = tag->functions;
+        }
     if (keyRange() && !t.order().empty()) {
         cursor->setOrder(t.order());
         cursor->setRange(*keyRange());
     } else {
         cursor->setOrder("");
     }
-    cursor->setFilter(condition);
+    cursor->setFilter(condition, functions ? *functions : expr::FunctionLibrary::builtins());
     auto hold = cursor->holdRead();
     for (cursor->goTop(); !cursor->eof(); cursor->skip()) {
         const values::Value& key = cursor->value(*keyField_);

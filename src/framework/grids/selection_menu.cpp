@@ -1,5 +1,8 @@
 #include "framework/grids/selection_menu.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include "core/shell/form_registry.h"
 #include "core/shell/workplace.h"
 #include "framework/grids/qfgrid.h"
@@ -16,6 +19,22 @@ qfgrid* focusedSelectionGrid() {
 bool Podbor_enabled() {
     const qfgrid* grid = focusedSelectionGrid();
     return !grid || grid->p_dbf().empty();
+}
+
+int GetColumn(const QTableView& grid) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    if (header.count() == 0) return -1;
+    const QModelIndex current = grid.currentIndex();
+    if (current.isValid()) {
+        // The active column by its display position.
+        const int position = header.visualIndex(current.column());
+        for (int column = 0; column < header.count(); ++column)
+            if (header.visualIndex(column) == position) return column;
+    }
+    for (int position = 0; position < header.count(); ++position)
+        if (!header.isSectionHidden(header.logicalIndex(position)))
+            return header.logicalIndex(position);
+    return -1;
 }
 
 void Podbor_proc(int code, const values::Value& argument) {

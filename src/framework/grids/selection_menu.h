@@ -10,12 +10,20 @@
 //    focused grid, when its class is qfgrid itself (a derived grid, such as
 //    the filter builder's, does not answer); with no active form, no
 //    focused control or another control, nothing happens.
+//  - GetColumn: the column the search toolbar searches.
 
 #include "platform/values/value.h"
+
+class QTableView;
 
 namespace plat::framework {
 
 class qfgrid;
+
+/// GetColumn: the column (in collection order) whose display position is
+/// the grid's active one; the first shown column when no cell is current;
+/// -1 for a grid without columns.
+int GetColumn(const QTableView& grid);
 
 /// The selection grid focused in the active form, derived classes
 /// included; nullptr when the focus is elsewhere or no form is active.

@@ -115,10 +115,11 @@ void keyOf(const values::Value& v, values::CodePage cp, std::string& key) {
 
 /// Reads the keys of the records `first` to `last` that pass `filter`,
 /// and sorts them.
-void readKeys(tables::Table& t, const std::string& filter, std::string_view expression,
-              uint32_t first, uint32_t last, uint32_t part, Keys& out) {
+void readKeys(tables::Table& t, const std::string& filter, const expr::FunctionLibrary& functions,
+              std::string_view expression, uint32_t first, uint32_t last, uint32_t part,
+              Keys& out) {
     t.setOrder("");
-    t.setFilter(filter);
+    t.setFilter(filter, functions);
     expr::Program value = t.compile(expression);
     const values::CodePage cp = t.structure().codePage();
     out.entries.reserve(last >= first ? last - first + 1 : 0);
@@ -158,6 +159,7 @@ struct Less {
 /// own (a session serves one thread); empty when any of them fails, and
 /// the caller then reads in its own session.
 std::vector<Keys> readInParallel(tables::Table& table, const std::string& filter,
+                                 const expr::FunctionLibrary& functions,
                                  std::string_view expression, unsigned workers) {
     const uint32_t count = table.recordCount();
     std::vector<Keys> parts(workers);
@@ -177,7 +179,8 @@ std::vector<Keys> readInParallel(tables::Table& table, const std::string& filter
                     o.alias = alias;
                     o.readOnly = true;
                     o.exclusive = false;
-                    readKeys(session.open(path, o), filter, expression, first, last, i, parts[i]);
+                    readKeys(session.open(path, o), filter, functions, expression, first, last, i,
+                             parts[i]);
                     std::sort(parts[i].entries.begin(), parts[i].entries.end(), Less{&parts});
                 } catch (const std::exception&) {
                     failed[i] = true;
@@ -199,9 +202,17 @@ std::vector<uint32_t> sortedRecords(tables::Table& table, std::string_view expre
         if (c.empty()) return;
         filter = filter.empty() ? c : "(" + filter + ") .and. (" + c + ")";
     };
+    // A list's filtered order names its typed values and marked keys
+    // through functions of its own.
+    std::shared_ptr<const expr::FunctionLibrary> functions;
     if (!table.order().empty())
-        if (auto tag = table.tag(table.order())) add(tag->filter);
+        if (auto tag = table.tag(table.order())) {
+            add(tag->filter);
+            functions = tag->functions;
+        }
     add(condition);
+    const expr::FunctionLibrary& library =
+        functions ? *functions : expr::FunctionLibrary::builtins();
 
     // Large tables on disk are read by several workers; what they read is
     // the last committed state, as the table's own reads are.
@@ -212,11 +223,11 @@ std::vector<uint32_t> sortedRecords(tables::Table& table, std::string_view expre
     std::vector<Keys> parts;
     if (workers > 1 && !table.isTemporary() && !table.isExclusive() &&
         &table.session().vfs() == &os::realVfs() && !plat::tables::Transaction::active())
-        parts = readInParallel(table, filter, expression, workers);
+        parts = readInParallel(table, filter, library, expression, workers);
     if (parts.empty()) {
         parts.resize(1);
         auto cursor = table.session().independentCursor(table);
-        readKeys(*cursor, filter, expression, 1, table.recordCount(), 0, parts[0]);
+        readKeys(*cursor, filter, library, expression, 1, table.recordCount(), 0, parts[0]);
         std::sort(parts[0].entries.begin(), parts[0].entries.end(), Less{&parts});
     }
     // The sorted runs merged into one.

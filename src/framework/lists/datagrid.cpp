@@ -117,8 +117,7 @@ bool datagrid::afte_resiize() {
 }
 
 bool datagrid::accessRefused() {
-    if (!app().isright(_r_acces)) return false;
-    core::alert("У вас нет прав для этой операции !!!");
+    if (!deniedRight(static_cast<int>(_r_acces))) return false;
     app().store_var("lnoshowscreen", true);
     return true;
 }
@@ -129,15 +128,17 @@ void datagrid::focusGrid() {
 
 bool datagrid::passesOrder() {
     tables::Table& table = mainTable();
-    auto holds = [&table](const std::string& condition) {
+    auto holds = [&table](const std::string& condition,
+                          const std::shared_ptr<const expr::FunctionLibrary>& functions = {}) {
         if (condition.empty()) return true;
-        expr::Program test = table.compile(condition);
+        expr::Program test =
+            table.compile(condition, functions ? *functions : expr::FunctionLibrary::builtins());
         const Value& result = test.evaluate();
         return result.isLogical() && result.logical();
     };
     if (!holds(table.filter())) return false;
     if (!table.order().empty())
-        if (const auto tag = table.tag(table.order())) return holds(tag->filter);
+        if (const auto tag = table.tag(table.order())) return holds(tag->filter, tag->functions);
     return true;
 }
 

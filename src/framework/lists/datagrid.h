@@ -42,6 +42,7 @@
 #include "framework/forms/dataform.h"
 #include "framework/grids/grid_rows.h"
 #include "framework/lists/table_facts.h"
+#include "platform/expr/functions.h"
 #include "platform/values/date.h"
 
 namespace plat::tables {
@@ -82,6 +83,9 @@ struct FilterAnswer {
     std::string selectionCondition;
     std::string rowsText;
     std::string selectionText;
+    /// The functions both conditions may call (their typed values and
+    /// marked keys); null: the language's own.
+    std::shared_ptr<const expr::FunctionLibrary> functions;
     int kind = 2;  // 1 filter, 2 cancel, 3 find
     values::Date start;
     values::Date end;
@@ -130,6 +134,12 @@ public:
     void del_relat(const std::vector<TableField>& children, const values::Value& key);
     bool get_sort(bool keepPublished = false);
     void data_sort(const FilterAnswer& answer);
+    /// The filter dialog hands the functions of its conditions here just
+    /// before it answers through the call protocol, which carries only
+    /// values; the next data_sort by name takes them.
+    void answerFunctions(std::shared_ptr<const expr::FunctionLibrary> functions) {
+        answerFunctions_ = std::move(functions);
+    }
     void set_order_def();
     void next_locate();
     void export_to_xls();
@@ -175,6 +185,7 @@ private:
     // which goes before the form's child widgets would.
     std::unique_ptr<qfgrid> datalist_;
     std::unique_ptr<ListOrder> order_;
+    std::shared_ptr<const expr::FunctionLibrary> answerFunctions_;
 };
 
 }  // namespace plat::framework

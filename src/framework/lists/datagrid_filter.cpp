@@ -55,7 +55,8 @@ void datagrid::data_sort(const FilterAnswer& answer) {
     filter2_data = answer.selectionText;
     filter_sdate = answer.start;
     filter_edate = answer.end;
-    const FilterConditions conditions{answer.rowsCondition, answer.selectionCondition};
+    const FilterConditions conditions{answer.rowsCondition, answer.selectionCondition,
+                                      answer.functions};
     switch (answer.kind) {
         case 3:
             is_locate = true;

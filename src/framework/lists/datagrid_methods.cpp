@@ -1,6 +1,8 @@
 // datagrid: the methods the call protocol reaches by name, and the
 // standard commands.
 
+#include <utility>
+
 #include "framework/lists/datagrid.h"
 
 namespace plat::framework {
@@ -71,6 +73,7 @@ void datagrid::registerMethods() {
                         .selectionCondition = textAt(a, 1),
                         .rowsText = textAt(a, 2),
                         .selectionText = textAt(a, 3),
+                        .functions = std::exchange(answerFunctions_, nullptr),
                         .kind = numberAt(a, 4, 2),
                         .start = dateAt(a, 5),
                         .end = dateAt(a, 6),

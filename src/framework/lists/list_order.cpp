@@ -79,7 +79,7 @@ bool ListOrder::applyFilter(const FilterConditions& conditions, bool noMessage) 
     if (tableFilterMode_) {
         std::string filter = joined(conditions);
         if (!start_.filter.empty()) filter += " and (" + start_.filter + ")";
-        table_.setFilter(filter);
+        table_.setFilter(filter, functionsOf(conditions));
         filtered_ = true;
         table_.goTop();
         return true;
@@ -92,7 +92,8 @@ bool ListOrder::applyFilter(const FilterConditions& conditions, bool noMessage) 
                                     .key = key,
                                     .filter = joined(conditions),
                                     .descending = start_.descending,
-                                    .temporary = true};
+                                    .temporary = true,
+                                    .functions = conditions.functions};
     try {
         build();
     } catch (const tables::TableError&) {  // locked data
@@ -106,6 +107,10 @@ bool ListOrder::applyFilter(const FilterConditions& conditions, bool noMessage) 
     table_.goTop();
     if (!noMessage) tell("отобранно " + std::to_string(visibleRows(table_)) + " документов ...");
     return true;
+}
+
+const expr::FunctionLibrary& ListOrder::functionsOf(const FilterConditions& conditions) const {
+    return conditions.functions ? *conditions.functions : expr::FunctionLibrary::builtins();
 }
 
 void ListOrder::build() {
@@ -141,7 +146,7 @@ bool ListOrder::find(const FilterConditions& conditions) {
     reset();
     bool found = false;
     try {
-        found = table_.locate(joined(conditions));
+        found = table_.locate(joined(conditions), functionsOf(conditions));
     } catch (const expr::ExprError& error) {
         core::alert(std::string("Условие поиска не может быть выполнено:\n") + error.what());
         return false;

@@ -19,9 +19,11 @@
 // Messages go through the message-box and status-bar seam.  The table must
 // outlive the object.
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/expr/functions.h"
 #include "platform/tables/options.h"
 
 namespace plat::tables {
@@ -41,6 +43,9 @@ struct StartingOrder {
 struct FilterConditions {
     std::string rows;       // from the filter rows
     std::string selection;  // from the marked keys of the selection pages
+    /// The functions both may call: the typed values and the marked keys
+    /// travel in them, never in the texts; null: the language's own.
+    std::shared_ptr<const expr::FunctionLibrary> functions;
 };
 
 /// The name of the filtered order's tag.
@@ -85,6 +90,7 @@ private:
     void build();
     void failed();
     void tell(std::string note);
+    const expr::FunctionLibrary& functionsOf(const FilterConditions& conditions) const;
 
     tables::Table& table_;
     StartingOrder start_;

@@ -2,10 +2,12 @@
 // Option structs of the table engine's calls: opening and creating tables,
 // tags, appends, copies and buffering.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/expr/functions.h"
 #include "platform/tables/dbf/header.h"
 #include "platform/tables/dbf/structure.h"
 #include "platform/values/codepage.h"
@@ -42,6 +44,10 @@ struct TagRequest {
     /// The tag lives in memory with this opening only (a list's sorted or
     /// filtered order); it is kept up by this session's writes.
     bool temporary = false;
+    /// The functions the key and filter may call, for a temporary tag (a
+    /// list's filter carries its typed values and marked keys as functions);
+    /// null: the language's own.
+    std::shared_ptr<const expr::FunctionLibrary> functions;
 };
 
 /// A tag as the table has it.
@@ -54,6 +60,9 @@ struct TagInfo {
     bool temporary = false;
     values::Type keyType = values::Type::Text;
     int keyWidth = 0;  // bytes of the stored key
+    /// The functions its key and filter were compiled with (a temporary
+    /// tag's own); null: the language's own.
+    std::shared_ptr<const expr::FunctionLibrary> functions;
 };
 
 /// Creating a table.

@@ -143,6 +143,10 @@ expr::Program Table::compile(std::string_view text) {
     return expr::compile(text, impl_->names);
 }
 
+expr::Program Table::compile(std::string_view text, const expr::FunctionLibrary& functions) {
+    return expr::compile(text, impl_->names, functions);
+}
+
 Table::ReadHold::ReadHold(Table& table) : table_(&table) {
     CursorState& s = *table.impl_;
     if (s.holds == 0) s.holdGuard = std::make_unique<ReadGuard>(*s.files);

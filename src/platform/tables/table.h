@@ -143,6 +143,8 @@ public:
     /// A condition over this table's fields (and other aliases); empty
     /// clears.  The pointer stays until the next move.
     void setFilter(std::string_view condition);
+    /// The same, with the functions the condition may call.
+    void setFilter(std::string_view condition, const expr::FunctionLibrary& functions);
     const std::string& filter() const;
     /// Whenever this table's pointer moves, `child` seeks the value of
     /// `keyExpression` (over this table) in its current order.
@@ -151,6 +153,7 @@ public:
     /// Searches from the top, in the current order, for the first visible
     /// record where `condition` holds; continueLocate() goes on after it.
     bool locate(std::string_view condition);
+    bool locate(std::string_view condition, const expr::FunctionLibrary& functions);
     bool continueLocate();
 
     // --- locks (tried once; false when another session holds them) ---
@@ -181,6 +184,7 @@ public:
     /// Compiles an expression that sees this table's fields by bare name and
     /// every table of the session as alias.field.
     expr::Program compile(std::string_view text);
+    expr::Program compile(std::string_view text, const expr::FunctionLibrary& functions);
 
     /// While held, the table takes its read lock once and trusts its caches
     /// (no re-check per call); for scans and queries.  Other processes'

@@ -34,6 +34,7 @@ std::string companion(os::Vfs& vfs, const std::string& dbf, const char* lower) {
 TagInfo TagState::info() const {
     TagInfo i{definition.name,       definition.key,    definition.filter,
               definition.descending, definition.unique, temporary};
+    i.functions = functions;
     switch (keys->format().kind) {
         case cdx::KeyKind::Text:
             i.keyType = values::Type::Text;

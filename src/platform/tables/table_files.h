@@ -43,6 +43,7 @@ struct TagState {
     std::unique_ptr<DirectStore> store;
     std::optional<cdx::CompoundIndex> index;
     bool stale = false;  // a rolled-back write left it behind: build again
+    std::shared_ptr<const expr::FunctionLibrary> functions;  // TagRequest::functions
 
     TagInfo info() const;
 };

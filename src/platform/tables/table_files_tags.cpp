@@ -55,8 +55,10 @@ void TableFiles::buildTags(const std::vector<TagRequest>& wantedTags) {
     for (const TagRequest& wanted : wantedTags) {
         TagState t;
         t.temporary = wanted.temporary;
-        t.keys = std::make_unique<TagKeys>(wanted.key, wanted.filter, *keyView_, tableName(),
-                                           config_.path);
+        t.functions = wanted.functions;
+        t.keys = std::make_unique<TagKeys>(
+            wanted.key, wanted.filter, *keyView_, tableName(), config_.path, 0,
+            wanted.functions ? *wanted.functions : expr::FunctionLibrary::builtins());
         t.definition = {values::toUpper(wanted.name), wanted.key,        wanted.filter,
                         t.keys->format().length,      wanted.descending, wanted.unique};
         const std::string& n = t.definition.name;

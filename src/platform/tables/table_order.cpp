@@ -154,12 +154,16 @@ void Table::clearRange() {
 }
 
 void Table::setFilter(std::string_view condition) {
+    setFilter(condition, expr::FunctionLibrary::builtins());
+}
+
+void Table::setFilter(std::string_view condition, const expr::FunctionLibrary& functions) {
     if (condition.find_first_not_of(' ') == std::string_view::npos) {
         impl_->filter.reset();
         impl_->filterText.clear();
         return;
     }
-    impl_->filter.emplace(compile(condition));
+    impl_->filter.emplace(compile(condition, functions));
     impl_->filterText = std::string(condition);
 }
 
@@ -187,10 +191,14 @@ void Table::clearRelations() {
 }
 
 bool Table::locate(std::string_view condition) {
+    return locate(condition, expr::FunctionLibrary::builtins());
+}
+
+bool Table::locate(std::string_view condition, const expr::FunctionLibrary& functions) {
     impl_->commitPending();
     CallGuard g(*impl_);
     CursorState& s = *impl_;
-    s.locateCondition.emplace(compile(condition));
+    s.locateCondition.emplace(compile(condition, functions));
     uint32_t r;
     {
         ConditionScope scope(s, &*s.locateCondition);

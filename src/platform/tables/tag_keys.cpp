@@ -85,10 +85,11 @@ std::optional<expr::Binding> FieldNames::lookup(std::string_view alias,
 }
 
 TagKeys::TagKeys(const std::string& key, const std::string& filter, RecordView& view,
-                 const std::string& alias, const std::string& file, int knownLength)
+                 const std::string& alias, const std::string& file, int knownLength,
+                 const expr::FunctionLibrary& functions)
     : file_(file), view_(view), names_(view, values::toLower(alias)) {
-    key_.emplace(expr::compile(key, names_));
-    if (!filter.empty()) filter_.emplace(expr::compile(filter, names_));
+    key_.emplace(expr::compile(key, names_, functions));
+    if (!filter.empty()) filter_.emplace(expr::compile(filter, names_, functions));
     format_.codePage = view.codec().structure().codePage();
 
     expr::Shape shape = key_->shape();

@@ -52,7 +52,8 @@ public:
     /// expression errors of a bad text.  `knownLength` (a tag read from its
     /// file) fixes the key length instead of the expression's width.
     TagKeys(const std::string& key, const std::string& filter, RecordView& view,
-            const std::string& alias, const std::string& file, int knownLength = 0);
+            const std::string& alias, const std::string& file, int knownLength = 0,
+            const expr::FunctionLibrary& functions = expr::FunctionLibrary::builtins());
 
     const KeyFormat& format() const { return format_; }
     /// The key of the record in the view, or nullopt when the filter leaves

@@ -12,3 +12,9 @@ if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/page_frame_test.cpp)
     LIBS plat_fw_widgets Qt6::Test LABELS framework)
   set_target_properties(fw_page_frame_test PROPERTIES AUTOMOC ON)
 endif()
+
+# The small widgets: the mark button, the label that lights up, the status
+# bar of panels.
+plat_add_test(fw_small_widgets_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/small_widgets_test.cpp
+  LIBS plat_fw_widgets plat_fw_lists plat_fw_test_support LABELS framework)
