@@ -10,6 +10,10 @@
 
 namespace plat::core {
 
+/// The constant whose value is the checksum of the password that new and
+/// copied users get; its catalogue row gives the installation's first value.
+inline constexpr int kNewUserPasswordConstant = 195;
+
 /// The checksum of `text` with its outer blanks removed.  A character outside
 /// the code page counts as the byte "?" (such a password cannot be typed).
 std::string passwordChecksum(std::string_view text);

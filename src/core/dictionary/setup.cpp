@@ -29,6 +29,15 @@ void fillUserChecksums(const TableDef& table, Rows& rows, const std::string& def
     }
 }
 
+/// The catalogue of constants gives new users' password as the checksum of
+/// the installation's default one.
+void fillNewUserPassword(const TableDef& table, Rows& rows, const std::string& defaultPassword) {
+    size_t id = indexOf(table, "ID"), value = indexOf(table, "DEFVALUE");
+    for (auto& row : rows.rows)
+        if (row[id].isNumber() && row[id].number().toInt64() == kNewUserPasswordConstant)
+            row[value] = values::Value("\"" + passwordChecksum(defaultPassword) + "\"");
+}
+
 std::string folderOf(const TableDef& table, const SetupOptions& options) {
     return table.place == Place::Program ? options.programFolder : options.profileFolder;
 }
@@ -67,6 +76,7 @@ Rows rowsToWrite(const Dictionary& dict, const TableDef& table,
     if (const Rows* delivered = dict.rowsOf(table.name)) rows = *delivered;
     rows.table = table.name;
     if (table.name == "usern") fillUserChecksums(table, rows, defaultPassword);
+    if (table.name == "kons_lst") fillNewUserPassword(table, rows, defaultPassword);
     return rows;
 }
 

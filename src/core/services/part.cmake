@@ -4,6 +4,7 @@
 set(plat_core_services_sources
     constants.cpp
     data_utilities.cpp
+    default_mark.cpp
     event_log.cpp
     lock_wait.cpp
     memory_release.cpp

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <QTime>
+#include <QToolBar>
 
 #include "core/shell/thermom.h"
 
@@ -41,6 +42,11 @@ OpenableForm* MainWindow::activeForm() const {
     if (auto* window = qobject_cast<OpenableForm*>(QApplication::activeWindow())) return window;
     if (const QMdiSubWindow* frame = area_->activeSubWindow())
         return qobject_cast<OpenableForm*>(frame->widget());
+    // A floating toolbar that took the activation leaves the form in front
+    // the active one.
+    if (qobject_cast<QToolBar*>(QApplication::activeWindow()))
+        if (const QMdiSubWindow* frame = area_->currentSubWindow())
+            return qobject_cast<OpenableForm*>(frame->widget());
     return nullptr;
 }
 

@@ -9,7 +9,7 @@ namespace plat::core {
 namespace {
 
 // picture name -> icon name of the theme
-constexpr std::array<std::pair<std::string_view, const char*>, 21> kPictures{{
+constexpr std::array<std::pair<std::string_view, const char*>, 29> kPictures{{
     {"calc.bmp", "accessories-calculator"},
     {"calendar.bmp", "office-calendar"},
     {"keys.bmp", "dialog-password"},
@@ -31,6 +31,14 @@ constexpr std::array<std::pair<std::string_view, const char*>, 21> kPictures{{
     {"prop.bmp", "document-properties"},
     {"clear.bmp", "folder"},
     {"target.gif", "mail-message-new"},
+    {"scrollrt.bmp", "go-next"},
+    {"cut.bmp", "edit-cut"},
+    {"paste.bmp", "edit-paste"},
+    {"undo.bmp", "edit-undo"},
+    {"redo.bmp", "edit-redo"},
+    {"calculat.bmp", "accessories-calculator"},
+    {"mark.bmp", "dialog-ok-apply"},
+    {"filter.bmp", "view-filter"},
 }};
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "core/shell/service_menu.h"
 #include "core/shell/shut_down.h"
 #include "core/shell/start_hooks.h"
+#include "core/shell/start_toolbars.h"
+#include "core/shell/toolbars.h"
 #include "core/shell/workplace.h"
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
@@ -79,6 +81,7 @@ private:
     /// The handler of unexpected errors, before the application object.
     void installHandler();
     bool appdo();
+    void buildToolbars();
     void buildMenu();
     void applyFonts();
     void raiseWhenAsked();
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<ProgramListings> listings_;
     std::unique_ptr<MessagePoll> messages_;
     std::unique_ptr<ServiceMenu> menu_;
+    std::unique_ptr<Toolbars> toolbars_;
     std::unique_ptr<ShutDown> shutDown_;
     QTimer raisePoll_;
     bool closed_ = false;  // the main window was closed before the session began
@@ -206,7 +210,7 @@ bool Road::appdo() {
     const values::Value login = forms_.DoForm("getpas");
     if (closed_ || !login.isLogical() || !login.logical()) return false;
     if (!app.open_gurnal()) return false;
-    if (options_.toolbars) options_.toolbars(app, window_);
+    buildToolbars();
     buildMenu();
     app.add_log(1);
     app.registerSession();
@@ -231,6 +235,18 @@ bool Road::appdo() {
                      [this](QSessionManager&) { shutDown_->Exit_2app(); });
     applyFonts();
     return true;
+}
+
+void Road::buildToolbars() {
+    if (!options_.toolbars) return;
+    toolbars_ = std::make_unique<Toolbars>(window_, forms_, settings_);
+    options_.toolbars(*toolbars_);
+    Workplace place = workplace();
+    place.toolbars = toolbars_.get();
+    setWorkplace(place);
+    // A row of a class the program lacks goes to the error handler; the
+    // rows before it stand.
+    runCommand("TBShow", [this] { toolbars_->TBShow(readToolbarList(app_->session())); });
 }
 
 void Road::buildMenu() {

@@ -26,6 +26,7 @@
 namespace plat::core {
 
 class MainWindow;
+class Toolbars;
 
 struct StartOptions {
     ApplicationOptions application;
@@ -43,8 +44,9 @@ struct StartOptions {
     /// disabled.
     std::function<void(int, const values::Value&)> selection;
     std::function<bool()> selectionDisabled;
-    /// Creates the toolbars (after the login).
-    std::function<void(aplication&, MainWindow&)> toolbars;
+    /// Lists the toolbar classes (after the login); the road then builds
+    /// the toolbars that `tblist` and the settings file say are shown.
+    std::function<void(Toolbars&)> toolbars;
     /// Answers the message boxes in place of the Qt ones (tests); the caller
     /// keeps it alive.
     Interaction* interaction = nullptr;

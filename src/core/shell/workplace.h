@@ -27,6 +27,7 @@ class aplication;
 class FormRegistry;
 class MainWindow;
 class ServiceMenu;
+class Toolbars;
 
 struct Workplace {
     aplication* app = nullptr;
@@ -34,6 +35,7 @@ struct Workplace {
     MainWindow* window = nullptr;  // nullptr: forms stand on their own (tests)
     ServiceMenu* menu = nullptr;   // nullptr: no "Действия" pad
     os::IniFile* settings = nullptr;
+    Toolbars* toolbars = nullptr;  // nullptr: no toolbars (tests)
 };
 
 /// The workplace in use; every pointer is null until one is installed.

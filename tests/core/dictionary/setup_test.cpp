@@ -92,6 +92,11 @@ TEST_F(Installation, TheAdministratorGetsTheChecksumOfTheDefaultPassword) {
     EXPECT_EQ(std::string(text::trim(users.value("password").text())), passwordChecksum("секрет"));
     EXPECT_EQ(std::string(text::trim(users.value("crc").text())),
               userRowChecksum(",0,", "admin", 1));
+    // New users get the same one.
+    tables::Table& constants = session.open(options_.programFolder + "/kons_lst.dbf");
+    ASSERT_TRUE(constants.locate("id == " + std::to_string(kNewUserPasswordConstant)));
+    EXPECT_EQ(std::string(text::trim(constants.value("defvalue").text())),
+              "\"" + passwordChecksum("секрет") + "\"");
     // The password itself is nowhere in the installation.
     auto needle = values::encode("секрет", values::CodePage::Windows1251).bytes;
     for (const auto& [path, bytes] : snapshot())

@@ -17,3 +17,11 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 plat_add_test(core_session_test
   SOURCES ${core_session_tests} ${CMAKE_CURRENT_LIST_DIR}/qt_test_app.cpp
   LIBS plat_core_start plat_core_dictionary Qt6::Test LABELS core)
+
+# The toolbars in real windows under a virtual display of their own: a
+# search and its next hit, windows switched and closed from the open-windows
+# toolbar, the editing toolbar floated, kept, found again and docked back.
+add_test(NAME core_toolbars_window
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/toolbars_window_test.sh $<TARGET_FILE:plat_por>
+          $<TARGET_FILE:plat_por_setup> $<TARGET_FILE:plat_por_sample> ${CMAKE_SOURCE_DIR}/data)
+set_tests_properties(core_toolbars_window PROPERTIES LABELS core TIMEOUT 300)
