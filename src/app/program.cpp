@@ -4,10 +4,16 @@
 #include <cstdlib>
 
 #include "app/form_list.h"
+#include "core/shell/main_window.h"
+#include "core/shell/toolbars.h"
+#include "core/shell/windows_bar.h"
+#include "core/shell/workplace.h"
 #include "documents/app/main_menu.h"
 #include "documents/app/plat_por_app.h"
 #include "framework/commands/layout_keys.h"
 #include "framework/grids/selection_menu.h"
+#include "framework/toolbars/edit_toolbar.h"
+#include "framework/toolbars/find_toolbar.h"
 #include "platform/os/user_registry.h"
 #include "platform/sheets/sheets.h"
 #include "reporting/grid_export/print_grid.h"
@@ -35,6 +41,13 @@ core::StartOptions programOptions(std::string programFolder, std::string working
         framework::Podbor_proc(code, argument);
     };
     options.selectionDisabled = framework::Podbor_enabled;
+    // The toolbar classes that rows of tblist name.
+    options.toolbars = [](core::Toolbars& toolbars) {
+        toolbars.addClass("tblocate", [] { return new framework::tblocate; });
+        toolbars.addClass("tbedit", [] { return new framework::tbedit; });
+        toolbars.addClass("windowsbar",
+                          [] { return new core::WindowsBar(core::workplace().window->area()); });
+    };
     // Where the list forms meet the workbooks: "В Excel" of every list.
     static reporting::grid_export::WorkbookGridExport gridExport;
     framework::setGridExport(&gridExport);

@@ -1,12 +1,15 @@
 #include "app/sample/sample.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/sample/documents.h"
+#include "app/sample/groups.h"
 #include "app/sample/orders.h"
 #include "app/sample/partners.h"
 #include "app/sample/rows.h"
+#include "app/sample/users.h"
 #include "core/services/named_locks.h"
 #include "core/services/numbering.h"
 #include "platform/os/clock.h"
@@ -41,6 +44,7 @@ struct Tables {
         contracts = open(profile, "dogovor", false);
         powers = open(profile, "dover", false);
         lines = open(profile, "dov_sod", false);
+        groups = open(profile, "partn", false);
         open(profile, "nom_doc", false);
         open(profile, "lock", false);
     }
@@ -74,6 +78,7 @@ struct Tables {
     tables::Table* contracts = nullptr;
     tables::Table* powers = nullptr;
     tables::Table* lines = nullptr;
+    tables::Table* groups = nullptr;
 };
 
 void writePartners(Tables& t, const std::vector<Partner>& partners, int batch) {
@@ -165,6 +170,25 @@ int64_t writePowers(Tables& t, const std::vector<Power>& powers,
     return static_cast<int64_t>(powers.size());
 }
 
+/// The partner groups, in one transaction under their table's key lock.
+int64_t writeGroups(Tables& t, const std::vector<Partner>& partners, uint64_t seed,
+                    const core::LockWait& wait) {
+    t.lock("partn", wait);
+    // A generator of their own: the groups change nothing else of the sample.
+    Random random(seed ^ 0x5A5A5A5A5A5A5A5AULL);
+    const std::vector<Group> groups =
+        inventGroups(random, partners, Tables::largestKey(*t.groups, "KOD", "kod") + 1);
+    tables::Transaction transaction;
+    for (const Group& g : groups)
+        t.groups->append(std::array{tables::Assignment{"kod", values::Value(g.kod)},
+                                    tables::Assignment{"name", values::Value(g.name)},
+                                    tables::Assignment{"parent_kod", values::Value(g.parent)},
+                                    tables::Assignment{"id_p", values::Value(g.memberText())}});
+    transaction.commit();
+    core::unlock_db(t.session);
+    return static_cast<int64_t>(groups.size());
+}
+
 }  // namespace
 
 SampleReport fillSample(const SampleOptions& options, const core::LockWait& wait) {
@@ -181,6 +205,8 @@ SampleReport fillSample(const SampleOptions& options, const core::LockWait& wait
         throw SampleError(SampleError::Kind::NotEmpty,
                           "В профиле " + report.profileFolder +
                               " уже есть партнеры или поручения: пример не добавлен");
+    // The second profile is laid out from the first while it is still empty.
+    addPeople(program, report.profileFolder);
     report.lastDay = options.lastDay.isEmpty() ? os::clock().today() : options.lastDay;
     Random random(options.seed);
     const int partnerCount =
@@ -201,6 +227,7 @@ SampleReport fillSample(const SampleOptions& options, const core::LockWait& wait
     const int64_t powers = options.powers >= 0 ? options.powers : options.orders / 10;
     report.powers = writePowers(t, inventPowers(random, partners, powers, report.lastDay), partners,
                                 options.batch, wait);
+    report.groups = writeGroups(t, partners, options.seed, wait);
     report.firms = options.firms;
     report.partners = static_cast<int64_t>(partners.size());
     return report;

@@ -3,8 +3,9 @@
 // office's own firms with their staff, partners, the firms' tax offices, a
 // year of payment orders between them, numbered per firm by the counters of
 // kind 30 as the edit form numbers them at its save, a contract with every
-// realizer and buyer, and powers of attorney with their lines, numbered by
-// the counters of kind 31.
+// realizer and buyer, powers of attorney with their lines, numbered by
+// the counters of kind 31, and nested groups of partners; beside them a
+// second profile, a group of users and users with rights denied (users.h).
 //
 // The same options give the same data, row for row.  Only an installation
 // whose profile holds no partner and no order yet is filled, so that no
@@ -46,6 +47,7 @@ struct SampleReport {
     int64_t orders = 0;
     int64_t contracts = 0;  // one for every realizer and buyer
     int64_t powers = 0;
+    int64_t groups = 0;  // partner groups, nested
     values::Date firstDay, lastDay;
 };
 

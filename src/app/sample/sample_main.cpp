@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                   << ", поручений " << report.orders << " с " << report.firstDay.toLongString()
                   << " по " << report.lastDay.toLongString() << "\n"
                   << "  договоров " << report.contracts << ", доверенностей " << report.powers
-                  << "\n";
+                  << ", групп партнеров " << report.groups << "\n";
     } catch (const plat::app::sample::SampleError& error) {
         std::cerr << error.what() << "\n";
         return error.kind() == plat::app::sample::SampleError::Kind::NotEmpty ? 3 : 1;

@@ -5,6 +5,7 @@ plat_add_test(app_sample_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/requisites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_fill_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_people_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_rows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_support.cpp
   LIBS plat_app_sample plat_app_install LABELS core)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -40,6 +41,34 @@ protected:
     static inline std::vector<Row> partners_, orders_;
     static inline std::map<int64_t, Row> byKey_;
 };
+
+TEST_F(FilledSample, PartnerGroupsNestUpToThreeLevelsAndListExistingPartners) {
+    const std::vector<Row> groups = readRows(home_, "partn");
+    ASSERT_EQ(report_.groups, static_cast<int64_t>(groups.size()));
+    std::map<int64_t, int64_t> parent;
+    for (const Row& g : groups) parent[number(g, "kod")] = number(g, "parent_kod");
+    int deepest = 0;
+    for (const Row& g : groups) {
+        int depth = 1;
+        for (int64_t up = number(g, "parent_kod"); up != 0; up = parent.at(up)) {
+            ASSERT_TRUE(parent.contains(up)) << text(g, "name") << ": no parent " << up;
+            ASSERT_LE(++depth, 3) << text(g, "name") << " lies too deep, or on a cycle";
+        }
+        deepest = std::max(deepest, depth);
+        // The member list: partner keys, one per line ended by CR LF.
+        const values::Value& memo = g.at("id_p");
+        const std::string members = memo.isText() ? memo.text() : std::string();
+        size_t start = 0;
+        while (start < members.size()) {
+            const size_t end = members.find("\r\n", start);
+            ASSERT_NE(end, std::string::npos) << text(g, "name");
+            EXPECT_TRUE(byKey_.contains(std::stoll(members.substr(start, end - start))))
+                << text(g, "name");
+            start = end + 2;
+        }
+    }
+    EXPECT_EQ(deepest, 3);
+}
 
 TEST_F(FilledSample, EachFirmNumbersItsOrdersWithoutGapOrRepeatAsItsCounterSays) {
     ASSERT_EQ(orders_.size(), 900u);
