@@ -116,7 +116,7 @@ void bare(tables::Table& table) {
         Row row;
         for (size_t f = 0; f < table.fieldCount(); ++f)
             row.push_back(reporting::workbook::toCell(table.value(f)));
-        row.push_back(0.0);
+        row.emplace_back(0.0);
         cells.push_back(std::move(row));
     }
     auto book = theOffice().create("");

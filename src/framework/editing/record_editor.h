@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "framework/editing/edit_settings.h"
@@ -119,6 +120,8 @@ private:
     bool beyondBoundary(const values::Value& date) const;
     std::string boundaryMessage() const;
     bool makeKey(const SaveSteps& steps, values::Value& key);
+    /// The tables a save writes, which it joins to its transaction first.
+    std::vector<tables::Table*> tablesWritten();
     void writeAll(const values::Value& key);
     void writeCompanion(const values::Value& key);
     void writeDetails(const values::Value& key);

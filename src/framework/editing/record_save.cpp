@@ -73,6 +73,7 @@ SaveOutcome RecordEditor::save(const SaveSteps& steps) {
             failure = "Ошибка кодирования !!!\nобратитесь к программисту";
         } else if (!steps.underKeyLock || steps.underKeyLock()) {
             tables::Transaction transaction;
+            tables::joinInOrder(tablesWritten());
             writeAll(key);
             if (steps.beforeCommit) steps.beforeCommit();
             core::Data_Flush(session_);  // buffered row edits join the one commit
@@ -112,6 +113,13 @@ bool RecordEditor::makeKey(const SaveSteps& steps, Value& key) {
     if (steps.afterNewKey) steps.afterNewKey();
     if (!settings_.idField.empty()) key = record()[settings_.idField];
     return true;
+}
+
+std::vector<tables::Table*> RecordEditor::tablesWritten() {
+    const int event = mode_ == EditMode::Edit ? settings_.eventEdit : settings_.eventNew;
+    return {&table(), settings_.companion.empty() ? nullptr : &session_.table(settings_.companion),
+            settings_.detail.empty() ? nullptr : &session_.table(settings_.detail),
+            event > 0 ? session_.find("log") : nullptr};
 }
 
 void RecordEditor::writeAll(const Value& key) {

@@ -123,9 +123,11 @@ bool deleteCurrentRow(const DeletionRequest& request) {
 
     try {
         tables::Transaction tx;
+        const bool hasDetail = !facts.detail.empty() && !facts.detailField.empty();
+        tables::joinInOrder({&table, companion, hasDetail ? &opened.get(facts.detail) : nullptr,
+                             facts.deleteEvent > 0 ? session.find("log") : nullptr});
         del_relat(opened, facts.children, key);
-        if (!facts.detail.empty() && !facts.detailField.empty())
-            deleteMatching(opened.get(facts.detail), facts.detailField, key);
+        if (hasDetail) deleteMatching(opened.get(facts.detail), facts.detailField, key);
         if (companionRow && companion->go(*companionRow)) companion->markDeleted();
         if (request.beforeDelete) request.beforeDelete();
         table.go(recno);

@@ -203,6 +203,12 @@ public:
     };
     ReadHold holdRead();
 
+    /// Joins the transaction this thread runs, as the table's first write in
+    /// it would: takes the table's write lock, waiting for it only where the
+    /// order of tables allows (storage/transaction.h).  Outside a
+    /// transaction it leaves nothing held.
+    void joinTransaction();
+
 private:
     friend class DataSession;
     friend class TableNames;
@@ -210,5 +216,12 @@ private:
     explicit Table(std::unique_ptr<CursorState> state);
     std::unique_ptr<CursorState> impl_;
 };
+
+/// Joins the tables to the running transaction in the order in which their
+/// locks may be waited for; null pointers and repeats are passed by.  A save
+/// that writes several tables joins them all first, so that it waits for
+/// each in turn where another writer holds it, instead of failing on the
+/// first that comes out of order.
+void joinInOrder(std::vector<Table*> tables);
 
 }  // namespace plat::tables

@@ -5,8 +5,12 @@
 // a refusal leaves an outer transaction as it was; then it writes the memos,
 // the record and the tags inside one transaction.
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/tables/data_session.h"
 #include "platform/tables/errors.h"
+#include "platform/tables/storage/table_locks.h"
 #include "platform/tables/table_impl.h"
 
 namespace plat::tables {
@@ -99,6 +103,26 @@ void CursorState::write(uint32_t r, const std::map<size_t, values::Value>& chang
     files->applyKeys(r, beforeKeys, afterKeys);
     files->bump();
     tx.commit();
+}
+
+void Table::joinTransaction() {
+    CursorState& s = *impl_;
+    s.checkWritable();
+    s.commitPending();
+    Transaction tx;  // joins the running one
+    tx.enlist(*s.files);
+    tx.commit();
+}
+
+void joinInOrder(std::vector<Table*> tables) {
+    std::erase(tables, nullptr);
+    std::vector<std::pair<std::string, Table*>> ordered;
+    for (Table* table : tables) ordered.emplace_back(locks::orderKeyOf(table->path()), table);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < ordered.size(); ++i)
+        if (i == 0 || ordered[i].first != ordered[i - 1].first)
+            ordered[i].second->joinTransaction();
 }
 
 uint32_t Table::append(std::span<const Assignment> assignments, AppendOptions options) {

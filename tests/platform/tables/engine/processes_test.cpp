@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "fixture.h"
+#include "platform/tables/storage/transaction.h"
+#include "platform/tables/table.h"
 
 namespace plat::tables::testing {
 namespace {
@@ -177,6 +181,58 @@ TEST_F(ProcessesTest, EightWritersLoseNothing) {
     EXPECT_EQ(kods, expected);
     Table& counter = s.open(dir / "plat_por");
     EXPECT_EQ(counter.value("kod"), num(1 + kProcesses * kEach));
+}
+
+// A write that comes out of the order of tables cannot wait for a lock that
+// another process holds (two writers could wait on each other); a save that
+// joins its tables in order first waits for each in turn and goes through.
+TEST_F(ProcessesTest, TablesJoinedInOrderWaitForAnotherWriterInsteadOfFailing) {
+    {
+        DataSession maker;
+        CreateOptions o = partnerTable();
+        o.open.exclusive = false;
+        maker.create(dir / "log.dbf", o);
+    }
+    struct Held {
+        std::unique_ptr<DataSession> session;
+        std::unique_ptr<Transaction> transaction;
+    };
+    auto held = std::make_shared<Held>();
+    Child child([&dir = dir, held](int step) {
+        if (step == 0) {  // a transaction of its own that has written the log
+            held->session = std::make_unique<DataSession>();
+            Table& log = held->session->open(dir / "log");
+            held->transaction = std::make_unique<Transaction>();
+            addPartner(log, 2, "чужая строка");
+            return 'w';
+        }
+        held->transaction->commit();
+        return 'c';
+    });
+    ASSERT_EQ(child.step(), 'w');
+
+    DataSession mine;
+    Table& orders = mine.open(dir / "plat_por");
+    Table& log = mine.open(dir / "log");
+    {
+        Transaction tx;
+        addPartner(orders, 3, "поручение");
+        EXPECT_THROW(addPartner(log, 3, "его строка"), ConflictError);
+    }  // rolled back
+    std::thread release([&child] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(child.step(), 'c');
+    });
+    {
+        Transaction tx;
+        joinInOrder({&orders, &log, &orders});
+        addPartner(orders, 3, "поручение");
+        addPartner(log, 3, "его строка");
+        tx.commit();
+    }
+    release.join();
+    EXPECT_EQ(orders.recordCount(), 2u);
+    EXPECT_EQ(log.recordCount(), 2u);
 }
 
 }  // namespace
