@@ -31,20 +31,6 @@ std::string captionOf(const Value& value) {
 
 }  // namespace
 
-cttree::Hold::Hold(cttree& tree) : tree_(tree) {
-    QWidget& form = tree.form_;
-    if (form.isVisible() && form.updatesEnabled()) {
-        form.setUpdatesEnabled(false);
-        form_ = &form;
-    }
-    tree.setUpdatesEnabled(false);
-}
-
-cttree::Hold::~Hold() {
-    tree_.setUpdatesEnabled(true);
-    if (form_) form_->setUpdatesEnabled(true);
-}
-
 cttree::cttree(myform& form, TreeSettings settings, QWidget* parent)
     : TreeControl(parent ? parent : &form), form_(form), s_(std::move(settings)) {
     setObjectName(QStringLiteral("datatree"));
@@ -149,7 +135,7 @@ void loadTreeNodes(TreeControl& control, tables::Table& source, const TreeSettin
 }
 
 void cttree::load_data(bool lepandchecked) {
-    Hold hold(*this);
+    TreeHold hold(*this, form_);
     loadTreeNodes(*this, table(), s_, lepandchecked);
     setselected(0);
 }
@@ -160,7 +146,7 @@ void cttree::expand_node(int64_t nid, bool lnoexpand) {
 }
 
 void cttree::_expand(bool lnoexpand) {
-    Hold hold(*this);
+    TreeHold hold(*this, form_);
     // Every chain from a leaf up to the root: the whole tree.
     lnoexpand ? collapseAll() : expandAll();
 }

@@ -41,6 +41,7 @@
 
 #include "core/app/rights.h"
 #include "framework/trees/tree_control.h"
+#include "framework/trees/tree_hold.h"
 
 namespace plat::tables {
 class Table;
@@ -130,19 +131,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    /// The form's screen and the tree held still while many nodes change:
-    /// both are painted once, when it ends.
-    class Hold {
-    public:
-        explicit Hold(cttree& tree);
-        ~Hold();
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        cttree& tree_;
-        QPointer<QWidget> form_;
-    };
     bool ownKey(const QKeyEvent& event) const;
     bool quickFind(const QKeyEvent& event);
     bool moveSplitter(int pixels);

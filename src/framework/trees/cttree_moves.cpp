@@ -116,7 +116,7 @@ bool cttree::move_node(int nsoursenode, int ntargetnode, int ntype) {
     std::string refusal;
     bool done = false;
     try {
-        Hold hold(*this);
+        TreeHold hold(*this, form_);
         refusal = tableRefusal(moved, parent);
         if (refusal.empty()) {
             if (!movenode(nsoursenode, ntargetnode, ntype)) {

@@ -12,9 +12,15 @@ constexpr int kIndexRole = Qt::UserRole + 1;
 /// The text a node's data value is found by: numbers by their value, texts
 /// without their blanks, anything else as it reads.
 std::string dataKey(const values::Value& value) {
-    if (value.isNumber()) return "n" + value.number().toString();
-    if (value.isText()) return "t" + values::trimBlanks(value.text());
-    return "v" + value.toDisplay();
+    // Built by appending: GCC 12 warns falsely about "x" + std::string.
+    std::string key(1, value.isNumber() ? 'n' : value.isText() ? 't' : 'v');
+    if (value.isNumber())
+        key += value.number().toString();
+    else if (value.isText())
+        key += values::trimBlanks(value.text());
+    else
+        key += value.toDisplay();
+    return key;
 }
 
 }  // namespace

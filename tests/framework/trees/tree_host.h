@@ -124,8 +124,11 @@ protected:
     /// The caption path of a node: captions from the top down, "/"-joined.
     static std::string path(framework::cttree& tree, int64_t kod) {
         std::string p;
-        for (int i = tree.finddata(values::Value(kod)); i > 0; i = tree.nodeparent(i))
-            p = "/" + tree.nodetext(i) + p;
+        for (int i = tree.finddata(values::Value(kod)); i > 0; i = tree.nodeparent(i)) {
+            std::string step(1, '/');
+            step += tree.nodetext(i);
+            p.insert(0, step);
+        }
         return p;
     }
     /// Picks `picked`, selects `target` and moves beside (1) or inside (0).
