@@ -15,8 +15,10 @@
 #include "app/installation.h"
 #include "core/shell/main_window.h"
 #include "core/shell/workplace.h"
+#include "platform/os/components.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
+#include "platform/values/codepage.h"
 
 namespace plat::core {
 namespace {
@@ -81,6 +83,36 @@ TEST_F(StartRoadTest, WithoutTheLoginFormTheStartSaysSoAndEnds) {
     ASSERT_FALSE(ui.alerts.empty());
     EXPECT_NE(ui.alerts.back().find("Форма входа в программу"), std::string::npos);
     EXPECT_TRUE(liveRows((program / "reset.dbf").string(), "FIO").empty());
+}
+
+TEST_F(StartRoadTest, TheComponentsCarriedInAxDataAreRegisteredBeforeTheGates) {
+    std::ifstream in(TEST_COMPONENT, std::ios::binary);
+    const std::string library((std::istreambuf_iterator<char>(in)), {});
+    {
+        tables::DataSession session;
+        tables::Table& files = session.open((program / "ax_data.dbf").string());
+        const std::string crc =
+            std::to_string(os::crc32(std::as_bytes(std::span(library.data(), library.size()))));
+        for (const char* name : {"carried.so", "../astray.so"}) {
+            const std::vector<tables::Assignment> row{
+                {"file_name", values::Value(name)},
+                {"file_data",
+                 values::Value(values::decode(library, values::CodePage::Windows1251))},
+                {"obj_name", values::Value("plat.TestObject")},
+                {"file_crc", values::Value(crc)}};
+            files.append(row);
+        }
+    }
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    listLogin(false);
+    EXPECT_EQ(startProgram(options), 0);
+    unsetenv("XDG_DATA_HOME");
+    const fs::path system = root / "data" / "plat_por" / "system";
+    EXPECT_TRUE(fs::exists(system / "carried.so"));
+    EXPECT_FALSE(fs::exists(root / "home" / "astray.so"));
+    ASSERT_FALSE(ui.alerts.empty());
+    EXPECT_NE(ui.alerts.front().find("\"../astray.so\""), std::string::npos) << ui.alerts.front();
+    EXPECT_EQ(calls.opened.size(), 1u) << "the start went on to the login";
 }
 
 TEST_F(StartRoadTest, ACancelledLoginLeavesNoSessionAndLogsNothing) {

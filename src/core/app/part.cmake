@@ -14,6 +14,7 @@ set(plat_core_app_sources
     table_metadata.cpp
     user_activation.cpp
     version_gate.cpp
+    work_areas.cpp
     working_environment.cpp)
 list(TRANSFORM plat_core_app_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_core_app STATIC ${plat_core_app_sources})

@@ -18,6 +18,7 @@ list(TRANSFORM plat_core_reports_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_core_reports STATIC ${plat_core_reports_sources})
 target_link_libraries(plat_core_reports PUBLIC plat_core_app plat_core_rules plat_core_desktop
                                                plat_printing_report plat_tables_sql plat_os_settings
+                                               plat_os_components plat_core_settings
                                                Qt6::Widgets)
 
 # The main window's paint and resize hooks, over the shell's tray (the shell

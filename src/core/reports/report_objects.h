@@ -1,11 +1,16 @@
 #pragma once
-// The report generator's objects, made by class name, and the report data
-// folder that outside readers of the program's report data look in.
+// Objects made by class name: the report generator's own, and those of the
+// component servers registered for the user (platform/os/components.h); and
+// the report data folder that outside readers of the program's report data
+// look in.
 //
 // Contract:
-// - `Create_obj` knows the generator's two classes, "frwrapper.report" and
-//   "frwrapper.CompositeReport" (any letter case); it never throws and gives
-//   nullptr for any other name or when the generator cannot be started.
+// - `Create_obj` never throws: nullptr is its failure.  The generator's two
+//   classes, "frwrapper.report" and "frwrapper.CompositeReport" (any letter
+//   case), are the program's own; any other class comes from the server
+//   that the user's registry names for it.
+// - `createReport` makes only the generator's objects, as the reports they
+//   are.
 // - Tests replace the maker with `setReportMaker` (an empty one restores the
 //   generator's own), to see how callers behave without a generator.
 // - The report data folder lies in the user's data folder, never on a drive
@@ -16,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/components.h"
 #include "platform/printing/report_object.h"
 
 namespace plat::core {
@@ -24,8 +30,23 @@ namespace plat::core {
 using ReportMaker = std::function<std::unique_ptr<printing::Report>(std::string_view className)>;
 void setReportMaker(ReportMaker maker);
 
-/// Create_obj: the generator's object of that class, or nullptr.
-std::unique_ptr<printing::Report> Create_obj(std::string_view className);
+/// The generator's object as Create_obj hands it out.
+class ReportComObject final : public os::ComObject {
+public:
+    ReportComObject(std::string className, std::unique_ptr<printing::Report> report)
+        : className_(std::move(className)), report_(std::move(report)) {}
+    std::string className() const override { return className_; }
+    printing::Report& report() const { return *report_; }
+
+private:
+    std::string className_;
+    std::unique_ptr<printing::Report> report_;
+};
+
+/// Create_obj: a new object of the class, or nullptr.
+os::ComRef Create_obj(std::string_view className);
+/// The generator's object of that class, or nullptr.
+std::unique_ptr<printing::Report> createReport(std::string_view className);
 /// Create_obj of "frwrapper.report", as the template it is; nullptr when none.
 std::unique_ptr<printing::ReportObject> createTemplateObject();
 

@@ -18,5 +18,5 @@ target_precompile_headers(plat_core_shell PRIVATE <QtWidgets>)
 
 add_library(plat_core_start STATIC ${plat_core_start_sources})
 set_target_properties(plat_core_start PROPERTIES AUTOMOC ON)
-target_link_libraries(plat_core_start PUBLIC plat_core_shell plat_core_app)
+target_link_libraries(plat_core_start PUBLIC plat_core_shell plat_core_app plat_core_components)
 target_precompile_headers(plat_core_start REUSE_FROM plat_core_shell)

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/app/start_gates.h"
+#include "core/components/com_start.h"
 #include "core/errors/crash_log.h"
 #include "core/errors/error_handler.h"
 #include "core/errors/process_facts.h"
@@ -81,6 +82,7 @@ private:
     /// The handler of unexpected errors, before the application object.
     void installHandler();
     bool appdo();
+    bool registerComponents(aplication& app);
     void buildToolbars();
     void buildMenu();
     void applyFonts();
@@ -169,6 +171,7 @@ bool Road::appdo() {
     app.createStartProperties();
     if (!app.icon.empty()) window_.setWindowIcon(QIcon(QString::fromStdString(app.icon)));
     ui_.status("");
+    if (!registerComponents(app)) return false;
     app.clearScratchFiles();
 
     const MainWindowLook look = readMainWindowLook(settings_);
@@ -234,6 +237,25 @@ bool Road::appdo() {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
                      [this](QSessionManager&) { shutDown_->Exit_2app(); });
     applyFonts();
+    return true;
+}
+
+bool Road::registerComponents(aplication& app) {
+    // A server that cannot be registered does not stop the start; a file
+    // that cannot be written goes to the error handler, and only its abort
+    // ends the start.
+    ComStartResult result;
+    const CommandOutcome outcome = runCommand("RegServer", [&] {
+        result = core::registerComponents({.programFolder = app.programFolder(),
+                                           .workingFolder = app.workingFolder(),
+                                           .vfs = &app.vfs()});
+    });
+    if (outcome == CommandOutcome::Aborted || errorFlag()) return false;
+    if (!result.refused.empty()) {
+        std::string text = "Не установлены компоненты программы:";
+        for (const std::string& line : result.refused) text += "\n" + line;
+        alert(text, AlertIcon::Exclamation);
+    }
     return true;
 }
 

@@ -7,7 +7,8 @@
 //
 //  construction (refused in the program folder) -> one-copy lock (a second
 //  copy asks the first to come forward and ends) -> start properties ->
-//  icon -> scratch files cleared -> wallpaper and colour from the settings
+//  icon -> component servers registered (refused files of ax_data named in
+//  one message) -> scratch files cleared -> wallpaper and colour from the settings
 //  file -> clock, caption, placement, main window shown (a close request now
 //  quits at once) -> start gates -> hooks -> system tables -> profile ->
 //  login form "getpas" -> toolbars -> menu bar -> event 1 -> session

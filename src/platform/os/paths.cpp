@@ -1,6 +1,8 @@
 // Path names: either slash, any letter case.
 #include "platform/os/paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/values/codepage.h"
@@ -131,6 +133,14 @@ std::vector<std::string> splitFolderList(std::string_view list) {
         pos = end + 1;
     }
     return out;
+}
+
+bool sameVolume(std::string_view a, std::string_view b) {
+    struct stat first = {};
+    struct stat second = {};
+    if (::stat(std::string(a).c_str(), &first) != 0) return false;
+    if (::stat(std::string(b).c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev;
 }
 
 }  // namespace plat::os

@@ -27,6 +27,10 @@ std::string joinPath(std::string_view dir, std::string_view name);
 /// Cyrillic letters), folder by folder; the exact name wins when it exists.
 std::optional<std::string> resolveCaseInsensitive(Vfs& vfs, std::string_view path);
 
+/// Whether two existing paths lie on one volume (a drive of its own); false
+/// when either cannot be reached.
+bool sameVolume(std::string_view a, std::string_view b);
+
 /// A folder list separated by ";" (either slash, blanks around each trimmed,
 /// empty entries dropped).
 std::vector<std::string> splitFolderList(std::string_view list);

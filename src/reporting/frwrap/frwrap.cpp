@@ -59,7 +59,7 @@ printing::Report* frwrap::frapp() {
     if (s_->shown) return s_->shown;
     if (s_->reports.size() == 1) return s_->shown = s_->reports.front().get();
     if (s_->reports.empty()) return nullptr;
-    std::unique_ptr<printing::Report> made = core::Create_obj("frwrapper.CompositeReport");
+    std::unique_ptr<printing::Report> made = core::createReport("frwrapper.CompositeReport");
     if (!made || made->kind() != printing::Report::Kind::Composite) return nullptr;
     auto& composite = static_cast<printing::CompositeReport&>(*made);
     composite.setShowProgress(showprogress);

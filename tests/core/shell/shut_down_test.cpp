@@ -31,7 +31,8 @@ protected:
                                             [this] {
                                                 steps.push_back("quit");
                                                 loop.quit();
-                                            }}};
+                                            },
+                                        .closeTables = [this] { steps.push_back("tables"); }}};
 };
 
 TEST_F(ShutDownTest, ClosingWithModalDialogsOpenReleasesThemThenSavesAndLogs) {
@@ -63,6 +64,23 @@ TEST_F(ShutDownTest, ASecondRequestWhileTheTimerRunsExitsAtOnce) {
 TEST_F(ShutDownTest, AfterAFatalErrorThePlacementIsNotSaved) {
     exit.exit_app(true);
     EXPECT_EQ(steps, (std::vector<std::string>{"session", "quit"}));
+}
+
+TEST_F(ShutDownTest, AppExitHidesClosesTheTablesAndEndsTheLoopWithoutTheExitProcedure) {
+    exit.AppExit();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(steps, (std::vector<std::string>{"tables", "quit"}))
+        << "neither the placement nor the session record";
+}
+
+TEST_F(ShutDownTest, AfterTheImmediateStopNoRequestRunsTheExitProcedure) {
+    exit.qqq();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(steps, (std::vector<std::string>{"tables", "quit"}));
+    exit.Exit_2app();
+    exit.exit_app(false);
+    EXPECT_FALSE(exit.exitPending());
+    EXPECT_EQ(steps.size(), 2u);
 }
 
 }  // namespace
