@@ -34,8 +34,12 @@ void fillUserChecksums(const TableDef& table, Rows& rows, const std::string& def
 void fillNewUserPassword(const TableDef& table, Rows& rows, const std::string& defaultPassword) {
     size_t id = indexOf(table, "ID"), value = indexOf(table, "DEFVALUE");
     for (auto& row : rows.rows)
-        if (row[id].isNumber() && row[id].number().toInt64() == kNewUserPasswordConstant)
-            row[value] = values::Value("\"" + passwordChecksum(defaultPassword) + "\"");
+        if (row[id].isNumber() && row[id].number().toInt64() == kNewUserPasswordConstant) {
+            std::string quoted(1, '"');
+            quoted += passwordChecksum(defaultPassword);
+            quoted += '"';
+            row[value] = values::Value(std::move(quoted));
+        }
 }
 
 std::string folderOf(const TableDef& table, const SetupOptions& options) {

@@ -104,6 +104,8 @@ void myform::activated() {
 }
 
 void myform::deactivated() {
+    // A work area that is no longer open is not selected.
+    if (!last_workarea.empty() && session().find(last_workarea)) setMainAlias(last_workarea);
     dogroup_->releaseSubmenus();
     // Only once the focus has settled is it known whether a form is active.
     QTimer::singleShot(0, qApp, [] {

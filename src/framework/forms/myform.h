@@ -138,6 +138,12 @@ public:
     /// Run when the form is opened without an in-method; false refuses
     /// the opening.
     std::function<bool()> defmetod;
+    /// The work area (a table's alias) selected again whenever the form
+    /// loses the focus; empty: none.
+    std::string last_workarea;
+    /// Declared empty and read by nothing: the search toolbar keeps its
+    /// last search on the grid.
+    std::string clocateexp;
     QPointer<QWidget> start_control;  // focused at the end of the opening
     std::optional<int> startwidth;    // receives the width at opening when set
     const Command& timer_command() const { return timerCommand_; }

@@ -82,6 +82,7 @@ void _grid::attachRows() {
     });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now) {
+                if (now.isValid()) column_ = now.column();
                 if (syncing_ || !now.isValid()) return;
                 if (rows_->recnoAt(now.row()) != (table().eof() ? 0 : table().recno()))
                     rows_->goRow(now.row());
@@ -146,7 +147,10 @@ void _grid::layoutPageRows() {
 void _grid::syncCurrent() {
     syncing_ = true;
     int row = rows_->currentRow();
-    int column = std::max(0, currentIndex().column());
+    // Rows read again leave no current cell: the column stays where it was.
+    const int column =
+        currentIndex().isValid() ? currentIndex().column()
+                                 : std::clamp(column_, 0, std::max(0, model()->columnCount() - 1));
     if (row >= 0) {
         setCurrentIndex(model()->index(row, column));
     } else {

@@ -204,6 +204,7 @@ private:
     int sortColumn_ = -1;
     int lockColumns_ = 0;
     bool syncing_ = false;
+    int column_ = 0;  // the current column, kept while the rows are read again
     bool parked_ = false;
     bool pathLooked_ = false;                     // an empty path was looked for at the first show
     bool catchUpOwed_ = false;                    // a change was seen but not yet caught up with

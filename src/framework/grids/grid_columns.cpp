@@ -129,8 +129,15 @@ void _grid::Remove_Me(int column, bool remove) {
     if (column < 0 || column >= static_cast<int>(rows_->columns().size())) return;
     if (!isColumnHidden(column) || remove) {
         int heir = columnIndex(column_add);
-        if (heir >= 0 && heir != column)
-            setColumnWidth(heir, columnWidth(heir) + columnWidth(column));
+        if (heir >= 0 && heir != column) {
+            // A hidden column keeps its width, but the header tells it only
+            // while the column is shown.
+            const bool hidden = isColumnHidden(column);
+            if (hidden) setColumnHidden(column, false);
+            const int width = columnWidth(column);
+            if (hidden) setColumnHidden(column, true);
+            setColumnWidth(heir, columnWidth(heir) + width);
+        }
     }
     // The model keeps its columns: a removed column is hidden for good.
     setColumnHidden(column, true);

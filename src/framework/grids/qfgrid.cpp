@@ -19,6 +19,7 @@
 #include "framework/grids/grid_header.h"
 #include "framework/grids/mark_button.h"
 #include "framework/grids/quick_find.h"
+#include "platform/os/file.h"
 #include "platform/tables/data_session.h"
 
 namespace plat::framework {
@@ -81,7 +82,17 @@ qfgrid::qfgrid(tables::Table& table, QfgridOptions options, QWidget* parent)
     connect(this, &_grid::currentRecordChanged, this, &qfgrid::trackRow);
 }
 
-qfgrid::~qfgrid() = default;
+qfgrid::~qfgrid() {
+    if (markFile_.empty()) return;
+    // The selection table's file and its index go with the grid; a leftover
+    // (its name begins with "_") goes at the next start.
+    const std::string index = markFile_.substr(0, markFile_.size() - 4) + ".cdx";
+    try {
+        for (const std::string& file : {markFile_, index})
+            if (markFileVfs_->exists(file)) markFileVfs_->remove(file);
+    } catch (const std::exception&) {
+    }
+}
 
 void qfgrid::createpodbor() {
     if (options_.podbor_key.empty()) return;

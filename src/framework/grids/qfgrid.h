@@ -28,6 +28,10 @@
 #include "framework/grids/grid_base.h"
 #include "framework/grids/selection.h"
 
+namespace plat::os {
+class Vfs;
+}
+
 namespace plat::framework {
 
 class qfgrid;
@@ -98,7 +102,11 @@ public:
     int podbor_cnt() const;
     std::string get_keylist(const std::string& field = {}) const;
     std::string get_ptext();
-    std::string get_mark_dbf() const;
+    /// The selection table as a file: every key with its mark, in the order
+    /// the keys were first marked, tagged on p_key and podbor, written anew
+    /// in the working folder under the p_dbf name; its full name, or empty
+    /// without a selection.  The grid erases the file when it goes.
+    std::string get_mark_dbf();
     std::optional<values::Value> get_near_id() const;
     bool is_key_select(const values::Value& key) const;
     bool is_keyinpodbor(const values::Value& key) const;
@@ -160,6 +168,8 @@ private:
         int width = 0;
     };
     std::unique_ptr<Parked> parkedBindings_;
+    std::string markFile_;            // written by get_mark_dbf
+    os::Vfs* markFileVfs_ = nullptr;  // where it was written
 };
 
 }  // namespace plat::framework

@@ -64,6 +64,33 @@ bool qfgrid::copytotxt(const std::string& file, bool withMarks) {
     return true;
 }
 
+std::string qfgrid::get_mark_dbf() {
+    if (!selection_) return {};
+    tables::DataSession& session = table().session();
+    tables::CreateOptions o;
+    tables::dbf::FieldDef key = table().field(*keyField_).def;
+    key.name = "P_KEY";
+    o.fields = {key, {"PODBOR", tables::dbf::FieldType::Logical, 1, 0}};
+    o.tags = {{.name = "PODBOR", .key = "podbor"}, {.name = "P_KEY", .key = "p_key"}};
+    o.overwrite = true;
+    o.open.alias = scratchAlias(p_dbf_);
+    tables::Table& out = session.create(workFile(p_dbf_ + ".dbf"), o);
+    markFile_ = out.path();
+    markFileVfs_ = &session.vfs();
+    try {
+        tables::Transaction tx;
+        for (const auto& [k, mark] : selection_->entries())
+            out.append(
+                std::vector<tables::Assignment>{{"p_key", k}, {"podbor", values::Value(mark)}});
+        tx.commit();
+    } catch (...) {
+        session.close(out);
+        throw;
+    }
+    session.close(out);
+    return markFile_;
+}
+
 int qfgrid::filfromtxt(const std::string& file, bool isTable) {
     if (!selection_) return 0;
     tables::DataSession& session = table().session();

@@ -252,10 +252,6 @@ std::string qfgrid::get_ptext() {
     return text;
 }
 
-std::string qfgrid::get_mark_dbf() const {
-    return p_dbf_;
-}
-
 std::optional<values::Value> qfgrid::get_near_id() const {
     if (!selection_) return std::nullopt;
     return selection_->firstMarked();

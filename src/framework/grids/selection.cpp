@@ -46,13 +46,22 @@ std::optional<int64_t> wholeNumber(const values::Value& key) {
 }  // namespace
 
 Selection::Entry* Selection::entry(const values::Value& key, bool create) {
+    // A new entry takes its place in the order of the entries' creation.
     if (auto n = wholeNumber(key)) {
-        if (create) return &numbers_[*n];
+        if (create) {
+            auto [it, added] = numbers_.try_emplace(*n);
+            if (added) it->second.order = next_++;
+            return &it->second;
+        }
         auto it = numbers_.find(*n);
         return it == numbers_.end() ? nullptr : &it->second;
     }
     std::string text = bare(key);
-    if (create) return &texts_[std::move(text)];
+    if (create) {
+        auto [it, added] = texts_.try_emplace(std::move(text));
+        if (added) it->second.order = next_++;
+        return &it->second;
+    }
     auto it = texts_.find(text);
     return it == texts_.end() ? nullptr : &it->second;
 }
@@ -64,7 +73,6 @@ const Selection::Entry* Selection::entry(const values::Value& key) const {
 void Selection::set(const values::Value& key, bool mark) {
     Entry& e = *entry(key, true);
     if (e.mark != mark) marked_ += mark ? 1 : -1;
-    if (mark && !e.mark) e.order = next_++;
     e.mark = mark;
 }
 
@@ -72,7 +80,6 @@ void Selection::toggle(const values::Value& key) {
     Entry& e = *entry(key, true);
     e.mark = !e.mark;
     marked_ += e.mark ? 1 : -1;
-    if (e.mark) e.order = next_++;
 }
 
 void Selection::clear() {
@@ -104,6 +111,22 @@ std::vector<values::Value> Selection::markedKeys() const {
         return values::compareValues(a, b) < 0;
     });
     return keys;
+}
+
+std::vector<std::pair<values::Value, bool>> Selection::entries() const {
+    std::vector<std::pair<uint64_t, std::pair<values::Value, bool>>> made;
+    made.reserve(numbers_.size() + texts_.size());
+    for (const auto& [n, e] : numbers_) made.push_back({e.order, {values::Value(n), e.mark}});
+    for (const auto& [text, e] : texts_) {
+        auto number = kind_ == KeyKind::Number ? values::Decimal::parse(text) : std::nullopt;
+        made.push_back({e.order, {number ? values::Value(*number) : values::Value(text), e.mark}});
+    }
+    std::sort(made.begin(), made.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<values::Value, bool>> rows;
+    rows.reserve(made.size());
+    for (auto& m : made) rows.push_back(std::move(m.second));
+    return rows;
 }
 
 std::optional<values::Value> Selection::firstMarked() const {

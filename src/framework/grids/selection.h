@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/values/value.h"
@@ -51,7 +52,11 @@ public:
     int count() const { return marked_; }           // podbor_cnt
     /// The marked keys in ascending order.
     std::vector<values::Value> markedKeys() const;
-    /// The marked key marked first of those still marked (get_near_id).
+    /// Every entry, marked or not, oldest first, as a selection table
+    /// holds its rows.
+    std::vector<std::pair<values::Value, bool>> entries() const;
+    /// The marked key whose entry is the oldest (get_near_id), as a
+    /// selection table's first marked row in the order of its mark's tag.
     std::optional<values::Value> firstMarked() const;
 
     std::string keyText() const;
@@ -66,7 +71,7 @@ public:
 private:
     struct Entry {
         bool mark = false;
-        uint64_t order = 0;  // when it was last set true
+        uint64_t order = 0;  // when the entry was made
     };
     /// The entry of a key; created (unmarked) when `create`.
     Entry* entry(const values::Value& key, bool create);

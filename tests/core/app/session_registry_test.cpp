@@ -76,6 +76,8 @@ TEST_F(AppTest, ExclusiveUseIsRefusedWhileAnotherCopyRuns) {
 
     EXPECT_TRUE(app->do_exclusiv([&] { ++ran; }));
     EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(app->exclusive_do([&] { ++ran; }));
+    EXPECT_EQ(ran, 2);
     EXPECT_TRUE(app->session().find("reset")->isRecordLocked(app->res_rn));
     EXPECT_TRUE(app->data_lock());
     EXPECT_TRUE(app->session().find("reset")->isExclusive());

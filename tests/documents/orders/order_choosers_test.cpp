@@ -51,6 +51,31 @@ protected:
     }
 };
 
+TEST_F(OrderChoosersTest, ALookupShowsItsKeysTextAgainWithoutItsHookAndTakesACaption) {
+    QPointer<plat_new> form = fromList(Qt::Key_Insert);
+    ASSERT_TRUE(form);
+    auto [payers, firms] = openChooser(*form, form->payer());
+    ASSERT_TRUE(payers);
+    payers->show_id(Value(3));
+    choose(*payers);
+    ASSERT_EQ(text(*form, "plat"), "АО Василек");
+    int hooks = 0;
+    form->payer().afte_refresh = [&] { ++hooks; };
+    {
+        auto s = own();
+        tables::Table& partners = s->open("postav");
+        for (partners.goTop(); !partners.eof(); partners.skip())
+            if (partners.value("kod") == Value(3)) partners.replace("name", Value("Лютик"));
+    }
+    form->payer().show_text();
+    EXPECT_EQ(text(*form, "plat"), "АО Лютик");
+    EXPECT_EQ(hooks, 0);
+    EXPECT_EQ(form->payer().key(), Value(3));
+
+    form->payer().set_caption_text("Плательщик");
+    EXPECT_EQ(form->payer().button().text(), "Плательщик");
+}
+
 TEST_F(OrderChoosersTest, ThePayerIsAnOwnFirmAndTheRecipientAnyPartner) {
     QPointer<plat_new> form = fromList(Qt::Key_Insert);
     ASSERT_TRUE(form);

@@ -244,6 +244,28 @@ TEST_F(SelectionPages, PagesTakePartByTheirStateOrByAnExplicitList) {
     EXPECT_EQ(byFilter(d), documentsOf({3})) << "a page without a Tag adds nothing to the filter";
 }
 
+TEST_F(SelectionPages, APagesGridIsFoundByNameAndTheFieldsGoBackToTheClasses) {
+    test_rep& d = dialog();
+    documents(d);  // the program set its own fields
+    struct Case {
+        const char* name;
+        const char* page;  // nullptr: no such page
+    } cases[] = {
+        {"par", "par"}, {" FIR ", "fir"}, {"Pgrp", "pgrp"}, {"skl", nullptr}, {"", nullptr}};
+    for (const Case& c : cases) {
+        framework::qfgrid* grid = d.Sprlist().get_refspr(c.name);
+        EXPECT_EQ(grid, c.page ? &d.Sprlist().page(c.page)->datalist() : nullptr) << c.name;
+    }
+    d.Sprlist().reset_tag();
+    for (const char* page : {"par", "fir", "pgrp"}) {
+        EXPECT_EQ(d.Sprlist().page(page)->Comment, "") << page;
+        EXPECT_EQ(d.Sprlist().page(page)->Tag, "") << page;
+    }
+    mark(d, "par", {3});
+    RunVariables v;
+    EXPECT_EQ(byQuery(d, v), documentsOf({1, 2, 3, 4, 5, 6})) << "no field, no join";
+}
+
 TEST_F(SelectionPages, TheFirmPageListsOnlyTheUsersOwnFirms) {
     test_rep& d = dialog();
     tables::Table& firms = d.Sprlist().page("fir")->datalist().table();

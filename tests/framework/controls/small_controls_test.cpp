@@ -95,18 +95,21 @@ TEST_F(SmallControls, RightClicksGoUpExceptWhereAControlKeepsThem) {
     _shape plain(&form);
     _optgroup group(&form);
     _optionbutton& option = group.addButton("A");
+    sprav_but help(&form);
+    EXPECT_EQ(help.text(), "Справка");
     form.show();
     for (QWidget* up : {static_cast<QWidget*>(&check), static_cast<QWidget*>(&button),
-                        static_cast<QWidget*>(&combo), static_cast<QWidget*>(&behindGrid)}) {
+                        static_cast<QWidget*>(&combo), static_cast<QWidget*>(&behindGrid),
+                        static_cast<QWidget*>(&help)}) {
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(up, &click);
     }
-    EXPECT_EQ(form.rightClicks, 4);
+    EXPECT_EQ(form.rightClicks, 5);
     for (QWidget* kept : {static_cast<QWidget*>(&plain), static_cast<QWidget*>(&option)}) {
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(kept, &click);
     }
-    EXPECT_EQ(form.rightClicks, 4);
+    EXPECT_EQ(form.rightClicks, 5);
 }
 
 TEST_F(SmallControls, APlainDownInAListStepsAndShiftDownIsLeftToIt) {

@@ -13,6 +13,7 @@
 #include "core/shell/workplace.h"
 #include "framework/support/qt_app.h"
 #include "framework/support/test_installation.h"
+#include "platform/tables/data_session.h"
 #include "probe_form.h"
 
 namespace plat::fwtest {
@@ -107,6 +108,32 @@ TEST_F(InMainWindow, TheActionsMenuFollowsTheActiveFormAndEmptiesAfterTheLast) {
     settle();
     EXPECT_TRUE(bars().isEmpty());
     EXPECT_EQ(app().ndscount, 0);
+}
+
+TEST_F(InMainWindow, AFormThatLosesTheFocusSelectsItsLastWorkAreaAgain) {
+    auto* first = dynamic_cast<framework::myform*>(forms_.ShowForm("first"));
+    core::OpenableForm* second = forms_.ShowForm("second");
+    ASSERT_TRUE(first && second);
+    tables::CreateOptions o;
+    o.fields = {{"KOD", tables::dbf::FieldType::Numeric, 5, 0}};
+    for (const char* alias : {"orders", "lines"}) first->session().createCursor(alias, o);
+    first->setMainAlias("orders");
+
+    struct Case {
+        const char* last_workarea;
+        bool closeIt;
+        const char* selected;
+    } cases[] = {{"", false, "orders"},  // none given: the selection stays
+                 {"lines", false, "lines"},
+                 {"lines", true, "orders"}};  // a closed one is not selected
+    for (const Case& c : cases) {
+        activate(first);
+        first->setMainAlias("orders");
+        first->last_workarea = c.last_workarea;
+        if (c.closeIt) first->session().close("lines");
+        activate(second);
+        EXPECT_EQ(first->mainAlias(), c.selected) << c.last_workarea << c.closeIt;
+    }
 }
 
 /// The distance between the centres of two rectangles.

@@ -1,8 +1,10 @@
 // The opening protocol, handing results back, and closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "core/shell/form_registry.h"
 #include "framework/forms/modalform.h"
@@ -144,6 +146,43 @@ TEST_F(Opening, OnlyReturningHandsSomethingBackAndAGoneCallerGetsNothing) {
     form->returntoform({Value(1)});
     settle();
     EXPECT_TRUE(callerLog.calls.empty());
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(Opening, TheParentIsTheLiveCallerOfAFormWithAnOutMethod) {
+    ProbeForm* caller = callerForm();
+    ASSERT_TRUE(caller);
+    ProbeForm* form = call({.inMethod = "take", .outMethod = "got"});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->get_paren(), caller);
+    installation().closeForms();
+
+    caller = callerForm();
+    form = call({.inMethod = "take"});  // no out-method: no parent
+    ASSERT_TRUE(caller && form);
+    EXPECT_EQ(form->get_paren(), nullptr);
+    installation().closeForms();
+
+    caller = callerForm();
+    form = call({.inMethod = "take", .outMethod = "got"});
+    ASSERT_TRUE(caller && form);
+    caller->close();
+    settle();
+    EXPECT_EQ(form->get_paren(), nullptr);
+}
+
+TEST_F(Opening, AFormShownAgainModallyHoldsTheCallerUntilItCloses) {
+    ProbeForm* form = call({.inMethod = "take"});
+    ASSERT_TRUE(form);
+    QPointer<ProbeForm> alive(form);
+    bool modalWhileShown = false;
+    QTimer::singleShot(0, form, [&] {
+        modalWhileShown = form->isVisible() && QApplication::activeModalWidget() == form;
+        form->close();
+    });
+    form->showmodal();  // returns once the form has closed
+    EXPECT_TRUE(modalWhileShown);
+    settle();
     EXPECT_FALSE(alive);
 }
 

@@ -48,6 +48,46 @@ TEST_F(GridTest, OpensOnItsFirstPageAndHoldsNoMoreRowsThanItShows) {
     EXPECT_EQ(grid->rows().currentRow(), 0);
 }
 
+TEST_F(GridTest, AForegroundExpressionColoursEveryColumnByItsRow) {
+    tables::Table& t = makeNumbered(3);
+    auto grid = gridOver(t);
+    grid->set_dynforecolor("iif(kod = 2, rgb(255,0,0), rgb(0,0,0))");
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(grid->model()->index(row, column).data(Qt::ForegroundRole).value<QColor>(),
+                      row == 1 ? QColor(255, 0, 0) : QColor(0, 0, 0))
+                << row << "," << column;
+}
+
+TEST_F(GridTest, ARemovedColumnLeavesItsWidthToTheNamedColumn) {
+    struct Case {
+        bool hiddenBefore, remove;
+        const char* heir;
+        bool passedOn;
+    } cases[] = {{false, false, "_ColumX2", true},  // hidden, its width passed on
+                 {false, true, "_ColumX2", true},
+                 {true, false, "_ColumX2", false},  // hidden already: nothing passed on
+                 {true, true, "_ColumX2", true},
+                 {false, true, "", false},  // nobody takes it
+                 {false, true, "nosuch", false}};
+    for (const Case& c : cases) {
+        tables::Table& t = makeNumbered(3);
+        auto grid = gridOver(t);
+        const int removed = grid->columnWidth(0), heir = grid->columnWidth(1);
+        ASSERT_GT(removed, 0);
+        grid->column_add = c.heir;
+        if (c.hiddenBefore) grid->setColumnHidden(0, true);
+        grid->Remove_Me(0, c.remove);
+        EXPECT_TRUE(grid->isColumnHidden(0));
+        EXPECT_EQ(grid->columnWidth(1), heir + (c.passedOn ? removed : 0))
+            << c.hiddenBefore << c.remove << c.heir;
+        grid.reset();
+        session.closeAll();
+        std::filesystem::remove(path("firms.dbf"));
+        std::filesystem::remove(path("firms.cdx"));
+    }
+}
+
 TEST_F(GridTest, KeysMoveTheRecordPointerAndTheWindowFollows) {
     tables::Table& t = makeNumbered(1000);
     auto grid = gridOver(t);

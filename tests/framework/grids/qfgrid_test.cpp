@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -168,6 +169,125 @@ TEST_F(QfgridTest, ACheckBoxCellKeepsItsGreyOnAMarkedRow) {
         EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192)) << row;
         EXPECT_TRUE(cell.data(Qt::CheckStateRole).isValid());
     }
+}
+
+TEST_F(QfgridTest, MarksAreSetByConditionByCurrentRowAndByKey) {
+    tables::Table& t = makeNumbered(10);
+    t.setFilter("kod < 10");  // the list's filter holds for a condition too
+    auto grid = gridOver(t);
+    EXPECT_EQ(grid->group_mark(true, "kod > 6"), 3);
+    EXPECT_EQ(ui.statusText, "Обработано 3 записей ...");
+    EXPECT_EQ(grid->group_mark(false, "kod = 8"), 1);
+    struct Case {
+        int kod;
+        bool marked, entered;
+    } cases[] = {{7, true, true}, {8, false, true}, {9, true, true}, {10, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(grid->is_key_select(Value(c.kod)), c.marked) << c.kod;
+        EXPECT_EQ(grid->is_keyinpodbor(Value(c.kod)), c.entered) << c.kod;
+    }
+    t.goTop();
+    grid->mark_1(true);
+    EXPECT_TRUE(grid->is_key_select(Value(1)));
+    grid->mark_1(false);
+    EXPECT_FALSE(grid->is_key_select(Value(1)));
+    grid->mark_id(Value(4));
+    grid->mark_id(Value(4), true);
+    EXPECT_TRUE(grid->is_keyinpodbor(Value(4)));
+    EXPECT_EQ(grid->podbor_cnt(), 2);
+}
+
+TEST_F(QfgridTest, TheNearestMarkIsTheOldestAndTheListGoesToIt) {
+    tables::Table& t = makeNumbered(10);
+    auto grid = gridOver(t);
+    EXPECT_FALSE(grid->get_near_id());
+    EXPECT_FALSE(grid->mark_locnear());
+    for (int k : {6, 3}) grid->mark_id(Value(k));
+    ASSERT_TRUE(grid->get_near_id());
+    EXPECT_EQ(*grid->get_near_id(), Value(6));
+    t.goTop();
+    EXPECT_TRUE(grid->mark_locnear());
+    EXPECT_EQ(t.value("kod"), Value(6));
+
+    // Without a tag named like the key field there is nothing to seek by.
+    tables::Table& again = session.open(path("firms.dbf"), {.alias = "firms2", .again = true});
+    QfgridOptions o = options();
+    o.podbor_key = "summa";
+    qfgrid bySum(again, o);
+    bySum.mark_id(Value(30));
+    EXPECT_FALSE(bySum.mark_locnear());
+}
+
+TEST_F(QfgridTest, AConditionBecomesTheListsFilterUnlessItIsBlank) {
+    tables::Table& t = makeNumbered(10);
+    auto grid = gridOver(t);
+    for (const char* blank : {"", "   "}) {
+        grid->set_dfilter(blank);
+        EXPECT_EQ(t.filter(), "");
+    }
+    grid->set_dfilter("kod > 8");
+    EXPECT_EQ(t.filter(), "kod > 8");
+    EXPECT_EQ(grid->rows().cell(0, 0), Value(9));
+}
+
+TEST_F(QfgridTest, TheSelectionTableFileHoldsEveryKeyWithItsMarkAndGoesWithTheGrid) {
+    tables::Table& t = makeNumbered(10);
+    auto grid = gridOver(t);
+    for (int k : {5, 2, 8}) grid->mark_id(Value(k));
+    grid->mark_id(Value(2), true);
+    const std::string file = grid->get_mark_dbf();
+    ASSERT_FALSE(file.empty());
+    EXPECT_NE(file.find(grid->p_dbf()), std::string::npos);
+    {
+        tables::Table& marks = session.open(file, {.alias = "marks"});
+        std::vector<std::pair<Value, Value>> rows;
+        for (marks.goTop(); !marks.eof(); marks.skip())
+            rows.emplace_back(marks.value("p_key"), marks.value("podbor"));
+        EXPECT_EQ(rows,
+                  (std::vector<std::pair<Value, Value>>{
+                      {Value(5), Value(true)}, {Value(2), Value(false)}, {Value(8), Value(true)}}));
+        EXPECT_TRUE(marks.tag("podbor").has_value());
+        EXPECT_TRUE(marks.tag("p_key").has_value());
+        session.close(marks);
+    }
+    // Written anew at each call.
+    grid->all_unmark(true);
+    EXPECT_EQ(grid->get_mark_dbf(), file);
+    EXPECT_EQ(session.open(file, {.alias = "marks"}).recordCount(), 0u);
+    session.close("marks");
+    grid.reset();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(file.substr(0, file.size() - 4) + ".cdx"));
+
+    QfgridOptions o = options();
+    o.podbor_key = "datd";  // no selection, no file
+    qfgrid none(t, o);
+    EXPECT_EQ(none.get_mark_dbf(), "");
+}
+
+TEST_F(QfgridTest, ParkedBindingsComeBackOverTheCursorMadeAnew) {
+    tables::Table& t = makeNumbered(5);
+    auto grid = gridOver(t);
+    grid->setColumnWidth(1, 150);
+    const int gridWidth = grid->width();
+    grid->mark_id(Value(2));
+    grid->savecs();
+    session.close(t);  // the cursor is made anew under the same name
+    using tables::dbf::FieldType;
+    tables::Table& rebuilt = session.createCursor(
+        "firms",
+        {.fields = {{"KOD", FieldType::Numeric, 10, 0}, {"NAME", FieldType::Character, 40, 0}}});
+    for (int kod : {2, 7})
+        rebuilt.append(
+            std::vector<tables::Assignment>{{"kod", Value(kod)}, {"name", Value("Новая")}});
+    rebuilt.goTop();
+    grid->restorecs();
+    EXPECT_EQ(&grid->table(), &rebuilt);
+    EXPECT_EQ(grid->rows().cell(1, 0), Value(7));
+    EXPECT_EQ(grid->columnWidth(1), 150);
+    EXPECT_EQ(grid->width(), gridWidth);
+    EXPECT_TRUE(grid->is_key_select(Value(2)));
+    EXPECT_EQ(grid->podbor_cnt(), 1);
 }
 
 TEST_F(QfgridTest, WithoutAKeyFieldThereIsNoSelection) {

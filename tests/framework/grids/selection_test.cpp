@@ -58,6 +58,11 @@ TEST(Selection, TheFirstMarkedIsTheEarliestStillMarked) {
     s.set(Value(9), false);
     ASSERT_TRUE(s.firstMarked());
     EXPECT_EQ(*s.firstMarked(), Value(2));
+    // Marked again, 9 keeps the place its entry had from the start.
+    s.toggle(Value(9));
+    EXPECT_EQ(*s.firstMarked(), Value(9));
+    s.clear();
+    EXPECT_FALSE(s.firstMarked());
 }
 
 }  // namespace

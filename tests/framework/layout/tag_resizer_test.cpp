@@ -177,6 +177,34 @@ TEST(Splitter, ItStopsAtItsBounds) {
     EXPECT_EQ(bar->ndeltax, -50);
 }
 
+TEST(Splitter, OnlyTheSplitterWithABarBoundsItsPositionAgainOnRelease) {
+    // The form narrows while the bar is dragged: split comes back within
+    // its bounds when it is let go, slice stays where it was dragged.
+    struct Case {
+        bool isSlice;
+        int x, ndeltax;
+    };
+    for (const Case c : {Case{false, 400, 200}, Case{true, 450, 250}}) {
+        Form f;
+        auto* tree = f.control("v:l:", {0, 0, 200, 300});
+        framework::SplitterBar* bar =
+            c.isSlice ? static_cast<framework::SplitterBar*>(new framework::slice(f.form))
+                      : new framework::split(f.form);
+        bar->setGeometry(200, 0, 4, 300);
+        bar->minright = 100;
+        bar->start();
+        bar->press();
+        bar->moveTo(452);
+        EXPECT_EQ(bar->x(), 450);
+        f.form.resize(500, 400);
+        bar->release();
+        EXPECT_EQ(bar->x(), c.x) << c.isSlice;
+        EXPECT_EQ(bar->ndeltax, c.ndeltax) << c.isSlice;
+        EXPECT_EQ(tree->width(), 200 + c.ndeltax) << c.isSlice;
+        EXPECT_FALSE(bar->ismove);
+    }
+}
+
 TEST(Splitter, TheTagsAreReadInAnyCaseAndOrder) {
     Form f;
     QWidget* a = f.control("H:V:", {0, 0, 10, 10});
