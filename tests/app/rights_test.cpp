@@ -1,16 +1,20 @@
 // Every right code over every road to its operation, in the program as it
 // is assembled: a denied code leaves no menu pad or bar, list, chooser, hot
 // key or button that reaches the operation; an allowed one leaves each of
-// them working.  One table, one row per code.
+// them working.  One table, one row per code.  The audit workbook's
+// protection is read from the file the real office saved.
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <functional>
 #include <set>
 
+#include "admin/journals/audit_form.h"
 #include "app/form_list.h"
 #include "core/app/application.h"
 #include "core/shell/main_window.h"
@@ -25,11 +29,14 @@
 #include "framework/support/qt_app.h"
 #include "framework/toolbars/edit_toolbar.h"
 #include "framework/widgets/pickers.h"
+#include "platform/os/clock.h"
 #include "reporting/params/report_dialog.h"
+#include "support/office_books.h"
 
 namespace plat::app {
 namespace {
 
+namespace office = plat::testing_office;
 using values::Value;
 
 /// A way to an operation: true when it reaches it under the present rights.
@@ -51,7 +58,16 @@ protected:
             add("dover",
                 {{"id", key}, {"num", key}, {"data", *values::Date::fromYmd(2026, 6, key)}});
             add("partn", {{"kod", key}, {"name", "Группа " + std::to_string(key)}});
+            add("out_rep", {{"id", key}, {"rname", "Отчет " + std::to_string(key)}});
         }
+        // Today's event, which the audit report lists.
+        add("log", {{"event_date", Value(os::clock().today())},
+                    {"event_time", Value("09:00:00")},
+                    {"event_id", Value(1)},
+                    {"user_id", Value(1)},
+                    {"user_name", Value("admin")},
+                    {"event_info", Value("Вход в программу")}});
+        office::deliverWorkbooks(installation().program());
     }
     ~RightsTest() override { installation().closeForms(); }
 
@@ -160,6 +176,26 @@ protected:
             return enabled;
         };
     }
+    /// The audit report of today from its dialog, saved by the office:
+    /// true when no sheet of the workbook is protected.
+    Road unprotectedAudit() {
+        return [this] {
+            auto* dialog = dynamic_cast<admin::journals::log_inf*>(forms().ShowForm("log_inf"));
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog) return false;
+            dialog->do_report();
+            fwtest::settle();
+            const std::string path = office::scratchFolder("audit") + "/audit.xls";
+            const bool made = !office::saveShown(path).empty();
+            installation().closeForms();
+            EXPECT_TRUE(made) << "no audit workbook";
+            const QJsonArray sheets = made ? office::protectionOf(path) : QJsonArray();
+            EXPECT_FALSE(made && sheets.isEmpty()) << "no sheet in the audit workbook";
+            for (const QJsonValue& sheet : sheets)
+                if (sheet.toObject()["protected"].toBool()) return false;
+            return !sheets.isEmpty();
+        };
+    }
     /// The profile button of the editing toolbar.
     Road profileButton() {
         return [] {
@@ -220,6 +256,8 @@ TEST_F(RightsTest, ADeniedRightClosesEveryRoadAndAnAllowedOneOpensThem) {
           calls("user_new1", "new", {Value(1), Value(0), Value(0), Value("")})}},
         {330, {bar("ugurnal"), opens("ugurnal")}},
         {340, {bar("egurnal"), opens("egurnal")}},
+        // the audit workbook's sheets open to change
+        {683, {unprotectedAudit()}},
         {720, {bar("reports")}},
         // the report dialogs' pickers
         {161, {picker("plat_gur", 161), picker("dov_gur", 161), picker("dog_gur", 161)}},
@@ -268,6 +306,7 @@ TEST_F(RightsTest, ADeniedRightClosesEveryRoadAndAnAllowedOneOpensThem) {
         {625, {deletes("dover1", "dover")}},
         {602, {deletes("postavn", "postav")}},
         {686, {deletes("pgroup1", "partn")}},
+        {637, {deletes("out_report", "out_rep")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("right " + std::to_string(c.code));

@@ -97,6 +97,19 @@ inline QJsonObject readXls(const std::string& path) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
 }
 
+/// What each sheet of a saved .xls says of its protection, from the file's
+/// own records (xls_records.py): "protected", "password", "autofilter".
+inline QJsonArray protectionOf(const std::string& path) {
+    const std::string command = "command -p python3 '" + std::string(PLAT_SOURCE_DIR) +
+                                "/tests/support/xls_records.py' '" + path + "'";
+    FILE* p = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf;
+    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    EXPECT_EQ(::pclose(p), 0) << out;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object()["sheets"].toArray();
+}
+
 inline QJsonObject sheetOf(const QJsonObject& book, int sheet = 1) {
     return book["sheets"].toArray()[sheet - 1].toObject();
 }

@@ -38,7 +38,10 @@ AuditOutcome runAuditReport(reporting::params::report& dialog, AuditParams param
 
     // The log stays open for later runs of this dialog; its tag on
     // event_date serves the period.
-    if (!session.find("log")) session.open("log", {.readOnly = true, .exclusive = false});
+    if (!session.find("log")) {
+        StatusLine status("Сортирую ....");
+        session.open("log", {.readOnly = true, .exclusive = false});
+    }
     if (!session.find("event")) session.open("event", {.readOnly = true, .exclusive = false});
 
     tables::Table* result = nullptr;

@@ -102,7 +102,7 @@ void egurnal::commands(framework::dogr& registry) {
     framework::KeyData& excel = registry.setstdkey(StdKey::Excel);
     excel.ibutton = true;
     registry.setstdkey(StdKey::Close);
-    registry.setkey({.pad = "-", .keyInfo = "30"});
+    registry.setkey({.pad = "-"});
     registry.setstdkey(StdKey::Sort);
     registry.setkey({.pad = "-"});
     registry.setstdkey(StdKey::NextFind);

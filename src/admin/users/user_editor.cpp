@@ -70,6 +70,9 @@ user_new::user_new()
     for (QWidget* l : lead) l->setMinimumWidth(widest);
     name_.setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     full_name_.setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    // The lists show a whole group's or profile's name.
+    group_.setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+    profil_.setMinimumWidth(fontMetrics().averageCharWidth() * 16);
     first.setMinimumSize(framework::arrange(first, layout));
     start_control = &name_;
 }

@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <array>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,18 +45,6 @@ public:
                     .table = "plat_por",
                     .columns = {{"nomd", "Номер", 60}}}) {}
 };
-
-/// Whether each sheet of a saved .xls is protected (xls_records.py).
-QJsonArray protectionOf(const std::string& path) {
-    const std::string command = "command -p python3 '" + std::string(PLAT_SOURCE_DIR) +
-                                "/tests/support/xls_records.py' '" + path + "'";
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    EXPECT_EQ(::pclose(p), 0) << out;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object()["sheets"].toArray();
-}
 
 class AuditReportTest : public fwtest::FrameworkTest {
 protected:
@@ -178,7 +163,7 @@ TEST_F(AuditReportTest, AnOrderAddedChangedAndDeletedShowsItsImagesInOrder) {
     };
     EXPECT_FALSE(hidden("inf1"));
     EXPECT_TRUE(hidden("inf10"));
-    EXPECT_EQ(protectionOf(path)[0].toObject()["protected"].toBool(), false)
+    EXPECT_EQ(office::protectionOf(path)[0].toObject()["protected"].toBool(), false)
         << "right 683 is not refused to this user";
 }
 
@@ -188,7 +173,7 @@ TEST_F(AuditReportTest, SheetsStayProtectedInTheSavedWorkbookForAUserRefusedRigh
     auto* dialog = openForm<log_inf>("log_inf");
     ASSERT_NE(dialog, nullptr);
     const std::string path = runAndSave(*dialog, "protected");
-    const QJsonArray sheets = protectionOf(path);
+    const QJsonArray sheets = office::protectionOf(path);
     ASSERT_FALSE(sheets.isEmpty());
     for (const QJsonValue& s : sheets) {
         EXPECT_TRUE(s.toObject()["protected"].toBool());

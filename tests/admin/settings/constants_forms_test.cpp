@@ -97,6 +97,10 @@ TEST_F(ConstantsForms, EachValueIsEditedOnlyInTheColumnOfItsType) {
     framework::qfgrid& grid = form->datalist();
     const std::vector<int> ids = listed(grid);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 2), 0) << "hidden by noshow";
+    // The constants of the new users' password and of the audit sheets'
+    // one are never listed, and so never exported.
+    for (int secret : {195, 196})
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), secret), 0) << "constant " << secret;
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 82), 1);
 
     standOn(*form, grid, 82);  // a logical constant: only its check box
