@@ -8,6 +8,7 @@
 #include "admin/desk/value_prompt.h"
 #include "admin/journals/audit_form.h"
 #include "admin/journals/error_journal.h"
+#include "admin/journals/event_log_form.h"
 #include "admin/journals/session_journal.h"
 #include "admin/journals/text_viewer.h"
 #include "admin/journals/user_monitor.h"
@@ -44,6 +45,8 @@
 #include "reporting/registry/report_list.h"
 #include "reporting/registry/variant_form.h"
 #include "reporting/saved_filters/saved_filters.h"
+#include "reporting/user_reports/definition_form.h"
+#include "reporting/user_reports/definition_list.h"
 
 namespace plat::app {
 
@@ -73,6 +76,7 @@ void listForms(core::FormRegistry& forms) {
     list<admin::journals::egurnal>(forms, "egurnal");
     list<admin::journals::edittxt>(forms, "EditTxt");
     list<admin::journals::log_inf>(forms, "log_inf");
+    list<admin::journals::viewlog>(forms, "viewlog");  // opened by no menu
     // the desk tools
     list<admin::calcul>(forms, "calcul");
     list<admin::calendar>(forms, "calendar");
@@ -121,6 +125,9 @@ void listForms(core::FormRegistry& forms) {
     list<reporting::filter>(forms, "sort");
     list<reporting::datasort>(forms, "datasort");
     list<reporting::dsor_new>(forms, "dsor_new");
+    // reports that a user defines in data; opened by no menu
+    list<reporting::out_report>(forms, "out_report");
+    list<reporting::myrep_new>(forms, "myrep_new");
 }
 
 }  // namespace plat::app

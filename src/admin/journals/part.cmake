@@ -8,16 +8,20 @@ target_link_libraries(plat_admin_audit_query PUBLIC plat_tables plat_tables_sql 
 add_library(plat_admin_audit_password STATIC ${CMAKE_CURRENT_LIST_DIR}/audit_password.cpp)
 target_link_libraries(plat_admin_audit_password PUBLIC plat_core_services plat_tables plat_expr)
 
+add_library(plat_admin_event_log_query STATIC ${CMAKE_CURRENT_LIST_DIR}/event_log_query.cpp)
+target_link_libraries(plat_admin_event_log_query PUBLIC plat_tables plat_tables_sql plat_values)
+
 add_library(plat_admin_session_probe STATIC ${CMAKE_CURRENT_LIST_DIR}/session_probe.cpp)
 target_link_libraries(plat_admin_session_probe PUBLIC plat_tables plat_values)
 
-set(plat_admin_journals_sources audit_form.cpp audit_report.cpp error_journal.cpp session_journal.cpp
+set(plat_admin_journals_sources audit_form.cpp audit_report.cpp error_journal.cpp event_log_form.cpp
+                                session_journal.cpp
                                 session_rows.cpp text_viewer.cpp user_monitor.cpp)
 list(TRANSFORM plat_admin_journals_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_admin_journals STATIC ${plat_admin_journals_sources})
 set_target_properties(plat_admin_journals PROPERTIES AUTOMOC ON)
 target_link_libraries(plat_admin_journals PUBLIC plat_admin_audit_query plat_admin_audit_password
-                      plat_admin_session_probe
+                      plat_admin_session_probe plat_admin_event_log_query
                       plat_reporting_params plat_reporting_registry plat_reporting_workbook_forms
                       plat_fw_lists plat_fw_grids plat_fw_forms plat_fw_controls plat_core_services
                       plat_core_reports plat_core_shell plat_core_app plat_expr Qt6::Widgets)

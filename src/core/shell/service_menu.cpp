@@ -80,6 +80,7 @@ void ServiceMenu::refresh() {
 }
 
 void ServiceMenu::build(const std::function<void(QMenuBar&, QAction* before)>& mainMenu) {
+    mainMenu_ = mainMenu;
     gates_.clear();
     fontSizeBars_.clear();
     fontBoldBar_ = entryLock_ = selectionPad_ = nullptr;

@@ -65,6 +65,8 @@ public:
     /// showmenu: the whole bar; `mainMenu` adds the documents' pads before
     /// the given pad.  Then the pad "Подбор" is disabled.
     void build(const std::function<void(QMenuBar&, QAction* before)>& mainMenu = {});
+    /// The whole bar again, with the main menu of the last build.
+    void rebuild() { build(std::function<void(QMenuBar&, QAction*)>(mainMenu_)); }
     /// Enables the bars by their conditions.
     void refresh();
 
@@ -110,6 +112,7 @@ private:
     QAction* windowPad_ = nullptr;
     QAction* selectionPad_ = nullptr;
     QMenu* actions_ = nullptr;
+    std::function<void(QMenuBar&, QAction* before)> mainMenu_;
 };
 
 }  // namespace plat::core

@@ -34,3 +34,12 @@ endif()
 add_test(NAME admin_audit_office_test COMMAND admin_audit_office_test)
 set_tests_properties(admin_audit_office_test PROPERTIES LABELS office TIMEOUT 600
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DISPLAY=")
+
+# The event-log analysis form: its selection over a log in memory, and the
+# form over a fresh installation.
+plat_add_test(admin_event_log_query_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/event_log_query_test.cpp
+  LIBS plat_admin_event_log_query LABELS admin)
+plat_add_test(admin_event_log_form_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/event_log_form_test.cpp
+  LIBS plat_admin_journals plat_fw_test_support LABELS admin)

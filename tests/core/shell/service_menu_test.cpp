@@ -100,6 +100,18 @@ TEST_F(ServiceMenuTest, PadsStandInTheirOrderWithoutAHelpPad) {
     EXPECT_FALSE(menu->actionsMenu()->menuAction()->isEnabled());
 }
 
+TEST_F(ServiceMenuTest, ARebuildKeepsTheMainMenuOfTheLastBuild) {
+    menu->build([](QMenuBar& bar, QAction* before) {
+        bar.insertMenu(before, new QMenu("Документы", &bar));
+    });
+    menu->rebuild();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList titles;
+    for (QAction* padAction : window.menuBar()->actions()) titles << padAction->text();
+    EXPECT_EQ(titles, (QStringList{"Правка", "Документы", "Действия", "Подбор", "Прочее...",
+                                   "Сервис", "Окна"}));
+}
+
 TEST_F(ServiceMenuTest, RightsAndOpenFormsDisableTheirBars) {
     EXPECT_TRUE(enabled("selprof"));
     EXPECT_TRUE(enabled("changeUser"));
