@@ -1,5 +1,6 @@
 #include "core/services/value_utilities.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -92,10 +93,12 @@ void Allt_Array(std::vector<std::vector<std::string>>& rows, size_t column) {
 
 int32_t StrToInt(const values::Value& text) {
     if (!text.isText()) return 0;
-    const std::string bytes = values::encode(text.text(), values::CodePage::Windows1251).bytes;
+    const values::EncodeResult encoded = values::encode(text.text(), values::CodePage::Windows1251);
     uint32_t result = 0;
-    for (size_t i = 0; i < 4 && i < bytes.size(); ++i)
-        result |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    const size_t count = std::min<size_t>(4, encoded.bytes.size());
+    for (size_t i = 0; i < count; ++i)
+        result |= static_cast<uint32_t>(static_cast<unsigned char>(encoded.bytes.data()[i]))
+                  << (8 * i);
     return static_cast<int32_t>(result);
 }
 

@@ -1,6 +1,8 @@
 #include "framework/filters/filter_condition.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <unordered_set>
 
@@ -53,6 +55,83 @@ bool matchesAt(std::string_view hay, size_t at, std::string_view needle) {
 
 }  // namespace
 
+CaselessNeedle::CaselessNeedle(std::string_view upper) : upper_(upper) {
+    for (size_t at = 0; at < upper.size();) {
+        const auto lead = static_cast<unsigned char>(upper[at]);
+        size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        length = std::min(length, upper.size() - at);
+        const std::string_view one = upper.substr(at, length);
+        const std::string lower = values::toLower(one);
+        // A letter whose two cases differ in length: compared letter by
+        // letter with its upper case instead.
+        if (lower.size() != length) sameLengths_ = false;
+        lower_ += lower.size() == length ? lower : std::string(one);
+        letters_.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(length)});
+        at += length;
+    }
+}
+
+bool CaselessNeedle::matchesAt(std::string_view hay, size_t at) const {
+    if (hay.size() - at < upper_.size()) return false;
+    const char* h = hay.data() + at;
+    for (const Letter& l : letters_) {
+        const char* p = h + l.offset;
+        const char* u = upper_.data() + l.offset;
+        const char* w = lower_.data() + l.offset;
+        if (l.length == 1) {
+            if (*p != *u && *p != *w) return false;
+        } else if (l.length == 2) {
+            if (!(p[0] == u[0] && p[1] == u[1]) && !(p[0] == w[0] && p[1] == w[1])) return false;
+        } else if (std::memcmp(p, u, l.length) != 0 && std::memcmp(p, w, l.length) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+/// The text without its trailing blanks, read eight at a time.
+std::string_view withoutPadding(std::string_view text) {
+    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
+    size_t end = text.size();
+    while (end >= 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + end - 8, 8);
+        if (word != kBlanks) break;
+        end -= 8;
+    }
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+bool CaselessNeedle::foundIn(std::string_view hay) const {
+    if (upper_.empty()) return false;
+    if (!sameLengths_) return holdsIgnoringCase(hay, upper_);
+    // A field is padded with blanks, which a needle without trailing blanks
+    // never needs.
+    if (upper_.back() != ' ') hay = withoutPadding(hay);
+    if (hay.size() < upper_.size()) return false;
+    // The needle's first letter, in either case, finds the places worth
+    // comparing; a Cyrillic letter by both its bytes, since nearly every
+    // Cyrillic letter shares its first byte with the rest.
+    const size_t last = hay.size() - upper_.size();
+    const char u0 = upper_[0], l0 = lower_[0];
+    if (letters_.front().length == 2) {
+        const char u1 = upper_[1], l1 = lower_[1];
+        for (size_t i = 0; i <= last; ++i) {
+            const char c = hay[i], d = hay[i + 1];
+            if (((c == u0 && d == u1) || (c == l0 && d == l1)) && matchesAt(hay, i)) return true;
+        }
+        return false;
+    }
+    for (size_t i = 0; i <= last; ++i)
+        if ((hay[i] == u0 || hay[i] == l0) && matchesAt(hay, i)) return true;
+    return false;
+}
+
 bool holdsIgnoringCase(std::string_view hay, std::string_view upperNeedle) {
     if (upperNeedle.empty()) return false;
     // A field is padded with blanks, which a needle without trailing blanks
@@ -61,30 +140,8 @@ bool holdsIgnoringCase(std::string_view hay, std::string_view upperNeedle) {
         const size_t end = hay.find_last_not_of(' ');
         hay = hay.substr(0, end == std::string_view::npos ? 0 : end + 1);
     }
-    // The first character of the needle, in either case, finds the places
-    // worth comparing.
-    const auto n0 = static_cast<unsigned char>(upperNeedle[0]);
-    const bool twoByte = n0 >= 0xC0 && upperNeedle.size() > 1;
-    const auto n1 = twoByte ? static_cast<unsigned char>(upperNeedle[1]) : 0;
-    unsigned char lower0 = n0, lower1 = n1;
-    if (twoByte) {
-        const char32_t lower = values::lowerChar((char32_t(n0 & 0x1F) << 6) | char32_t(n1 & 0x3F));
-        lower0 = static_cast<unsigned char>(0xC0 | (lower >> 6));
-        lower1 = static_cast<unsigned char>(0x80 | (lower & 0x3F));
-    } else if (n0 >= 'A' && n0 <= 'Z') {
-        lower0 = static_cast<unsigned char>(n0 + 32);
-    }
-    const size_t last = hay.size();
-    for (size_t i = 0; i < last; ++i) {
-        const auto c = static_cast<unsigned char>(hay[i]);
-        if (c != n0 && c != lower0) continue;
-        if (twoByte) {
-            if (i + 1 >= last) return false;
-            const auto h1 = static_cast<unsigned char>(hay[i + 1]);
-            if (!((c == n0 && h1 == n1) || (c == lower0 && h1 == lower1))) continue;
-        }
+    for (size_t i = 0; i < hay.size(); ++i)
         if (matchesAt(hay, i, upperNeedle)) return true;
-    }
     return false;
 }
 
@@ -108,17 +165,21 @@ expr::FunctionLibrary ConditionValues::functions(const expr::FunctionLibrary& ba
                      },
                  .shape = {},
                  .takesNulls = false});
+    // Each kept text as a needle, made once for every record it is held to.
+    auto needles = std::make_shared<std::vector<std::optional<CaselessNeedle>>>();
+    for (const Value& v : *kept)
+        needles->push_back(v.isText() ? std::optional<CaselessNeedle>(CaselessNeedle(v.text()))
+                                      : std::nullopt);
     library.add({.name = kHolds,
                  .minArgs = 2,
                  .maxArgs = 2,
                  .body =
-                     [kept](const expr::Args& args) {
+                     [needles](const expr::Args& args) {
                          const int number = args.integer(0);
-                         if (number < 1 || static_cast<size_t>(number) > kept->size())
+                         if (number < 1 || static_cast<size_t>(number) > needles->size())
                              args.fail("Нет значения условия номер " + std::to_string(number));
-                         const Value& needle = kept->at(number - 1);
-                         return Value(needle.isText() &&
-                                      holdsIgnoringCase(args.text(1), needle.text()));
+                         const auto& needle = (*needles)[number - 1];
+                         return Value(needle && needle->foundIn(args.text(1)));
                      },
                  .shape = [](const expr::ShapeArgs&) { return expr::Shape{values::Type::Logical}; },
                  .takesNulls = false});
@@ -136,6 +197,11 @@ struct KeyIndex {
 
 std::optional<int64_t> wholeNumber(const Value& v) {
     if (!v.isNumber()) return std::nullopt;
+    // A key field of no decimals, as every key is: its mantissa.
+    const values::Decimal& d = v.number();
+    if (d.scale() == 0 && d.mantissa() >= std::numeric_limits<int64_t>::min() &&
+        d.mantissa() <= std::numeric_limits<int64_t>::max())
+        return static_cast<int64_t>(d.mantissa());
     const values::Decimal whole = v.number().rounded(0);
     if (values::Decimal::compare(whole, v.number()) != 0) return std::nullopt;
     return whole.toInt64();
@@ -218,6 +284,59 @@ std::string rowName(const FilterRow& row, const FilterField& field) {
 
 const char* const kOperators[] = {"", " = ", "", " < ", " <= ", " > ", " >= "};
 
+}  // namespace
+
+Znak get_znak(const std::string& f, const std::string& value, int c, FilterFieldType type,
+              ConditionValues& values) {
+    switch (type) {
+        case FilterFieldType::Character: {
+            std::string v = value;
+            v.erase(v.find_last_not_of(' ') + 1);
+            switch (c) {
+                case 1:
+                    return {"UPPER(RTRIM(" + f + ")) == " + values.term(Value(values::toUpper(v)))};
+                case 2:
+                    return {"EMPTY(" + f + ")"};
+                case 3: {
+                    // HOLDS(n, F): value n occurs in F, letters in either case.
+                    std::string number = values.term(Value(values::toUpper(v)));
+                    number = number.substr(number.find('(') + 1);
+                    number.pop_back();
+                    return {std::string(kHolds) + "(" + number + ", " + f + ")"};
+                }
+                case 4: {
+                    // The leading blanks of a typed beginning count as little
+                    // as its trailing ones.
+                    const std::string begin = values::toUpper(values::trimBlanks(v));
+                    const size_t n = characters(begin);
+                    return {"UPPER(LEFT(" + f + ", " + std::to_string(n) +
+                            ")) == " + values.term(Value(begin))};
+                }
+                default:
+                    return {};
+            }
+        }
+        case FilterFieldType::Numeric: {
+            if (c < 1 || c > 6) return {};
+            if (c == kEmptyCondition) return {f + " = 0"};
+            auto number = numberOf(value);
+            if (!number) return {{}, true};
+            return {f + kOperators[c] + values.term(Value(*number))};
+        }
+        case FilterFieldType::Date: {
+            if (c < 1 || c > 6) return {};
+            if (c == kEmptyCondition) return {"EMPTY(" + f + ")"};
+            auto date = values::Date::parse(values::trimBlanks(value));
+            if (!date || date->isEmpty()) return {{}, true};
+            return {f + kOperators[c] + values.term(Value(*date))};
+        }
+        default:
+            return {};
+    }
+}
+
+namespace {
+
 Comparison compare(const FilterRow& row, const FilterField& field, ConditionValues& values) {
     const std::string f = field.reference();
     const int c = row.condit_fld;
@@ -228,53 +347,11 @@ Comparison compare(const FilterRow& row, const FilterField& field, ConditionValu
         if (static_cast<size_t>(c) > field.expressions.size()) return {};
         return {field.expressions[c - 1], {}};
     }
-    switch (field.kind()) {
-        case FilterFieldType::Character: {
-            std::string v = row.value_fld;
-            v.erase(v.find_last_not_of(' ') + 1);
-            switch (c) {
-                case 1:
-                    return {"UPPER(RTRIM(" + f + ")) == " + values.term(Value(values::toUpper(v))),
-                            {}};
-                case 2:
-                    return {"EMPTY(" + f + ")", {}};
-                case 3: {
-                    // HOLDS(n, F): value n occurs in F, letters in either case.
-                    std::string number = values.term(Value(values::toUpper(v)));
-                    number = number.substr(number.find('(') + 1);
-                    number.pop_back();
-                    return {std::string(kHolds) + "(" + number + ", " + f + ")", {}};
-                }
-                case 4: {
-                    // The leading blanks of a typed beginning count as little
-                    // as its trailing ones.
-                    const std::string begin = values::toUpper(values::trimBlanks(v));
-                    const size_t n = characters(begin);
-                    return {"UPPER(LEFT(" + f + ", " + std::to_string(n) +
-                                ")) == " + values.term(Value(begin)),
-                            {}};
-                }
-                default:
-                    return {};
-            }
-        }
-        case FilterFieldType::Numeric: {
-            if (c < 1 || c > 6) return {};
-            if (c == kEmptyCondition) return {f + " = 0", {}};
-            auto number = numberOf(row.value_fld);
-            if (!number) return {{}, rowName(row, field) + " не является числом"};
-            return {f + kOperators[c] + values.term(Value(*number)), {}};
-        }
-        case FilterFieldType::Date: {
-            if (c < 1 || c > 6) return {};
-            if (c == kEmptyCondition) return {"EMPTY(" + f + ")", {}};
-            auto date = values::Date::parse(values::trimBlanks(row.value_fld));
-            if (!date || date->isEmpty()) return {{}, rowName(row, field) + " не является датой"};
-            return {f + kOperators[c] + values.term(Value(*date)), {}};
-        }
-        default:
-            return {};
-    }
+    Znak znak = get_znak(f, row.value_fld, c, field.kind(), values);
+    if (!znak.badValue) return {std::move(znak.text), {}};
+    return {{},
+            rowName(row, field) + (field.kind() == FilterFieldType::Date ? " не является датой"
+                                                                         : " не является числом")};
 }
 
 }  // namespace

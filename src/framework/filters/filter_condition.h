@@ -59,6 +59,23 @@ inline constexpr const char* kHolds = "HOLDS";
 /// What HOLDS tells: `upperNeedle` occurs in `hay`, letters in either case.
 bool holdsIgnoringCase(std::string_view hay, std::string_view upperNeedle);
 
+/// The same test with the needle's letters in both cases worked out once,
+/// for a needle held to every record of a table.
+class CaselessNeedle {
+public:
+    explicit CaselessNeedle(std::string_view upper);
+    bool foundIn(std::string_view hay) const;
+
+private:
+    bool matchesAt(std::string_view hay, size_t at) const;
+    struct Letter {
+        uint32_t offset, length;
+    };
+    std::string upper_, lower_;  // letter for letter of the same byte lengths
+    std::vector<Letter> letters_;
+    bool sameLengths_ = true;
+};
+
 /// `base` with INSEL over the marked keys of `keys`, looked up by hashing:
 /// a condition over 5,000 marked partners then costs about what one over 5
 /// does.  Keys compare as the selection keeps them (texts trimmed, numbers
@@ -80,6 +97,16 @@ struct BuiltCondition {
     /// The brackets do not balance: the text is empty.
     bool unbalanced = false;
 };
+
+/// One comparison of the field `reference` with a typed value.
+struct Znak {
+    std::string text;       // empty: the row adds no term
+    bool badValue = false;  // the value names no number, or no date
+};
+/// get_znak: field `reference` of `type` against `value` under condition
+/// `condition` of its type's list; the value is kept in `values`.
+Znak get_znak(const std::string& reference, const std::string& value, int condition,
+              FilterFieldType type, ConditionValues& values);
 
 /// get_filter's condition over `rows` (in `npp` order).
 BuiltCondition buildCondition(const std::vector<FilterRow>& rows, const FilterFields& fields,

@@ -301,6 +301,9 @@ _filtbrow::_filtbrow(QWidget* parent) : QTableView(parent), model_(new FilterRow
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Arrows move between the cells; Tab leaves the grid for the period, as
+    // it leaves every list grid.
+    setTabKeyNavigation(false);
     setSortingEnabled(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(21);
@@ -368,6 +371,11 @@ void _filtbrow::zap_list() {
                      .title = "Сортировка"}))
         model_->replace({});
     refocus();
+}
+
+Znak _filtbrow::get_znak(const std::string& reference, const std::string& value, int condition,
+                         FilterFieldType type, ConditionValues& values) const {
+    return framework::get_znak(reference, value, condition, type, values);
 }
 
 std::string _filtbrow::getcc(const std::string& id) const {

@@ -52,6 +52,9 @@ public:
     /// After "Удалить все строки ?".
     void zap_list();
 
+    /// One comparison (filter_condition.h); its value goes into `values`.
+    Znak get_znak(const std::string& reference, const std::string& value, int condition,
+                  FilterFieldType type, ConditionValues& values) const;
     std::string getcc(const std::string& id) const;
     std::string getvcc(const std::string& id) const;
     std::string getvim(const std::string& id) const;

@@ -32,7 +32,13 @@ void RecordView::setBlank() {
 const values::Value& RecordView::get(size_t field) {
     if (anyOverride_ && overrides_[field]) return *overrides_[field];
     if (slotGeneration_[field] != generation_) {
-        slots_[field] = codec_.decode(bytes_, field, memo_);
+        // A text field is decoded into the text its slot already holds, so
+        // that reading it record after record allocates nothing.
+        if (codec_.structure().field(field).type() == FieldType::Character &&
+            !codec_.isNull(bytes_, field))
+            codec_.decodeText(bytes_, field, slots_[field].textBuffer(), memo_);
+        else
+            slots_[field] = codec_.decode(bytes_, field, memo_);
         slotGeneration_[field] = generation_;
     }
     return slots_[field];

@@ -162,12 +162,20 @@ void TagKeys::findRawField(const std::string& key, const dbf::TableStructure& st
     std::string text = values::toLower(trimmed(key));
     bool upper = text.rfind("upper(", 0) == 0 && text.back() == ')';
     if (upper) text = trimmed(std::string_view(text).substr(6, text.size() - 7));
+    // DTOS() of a date field is the field's own bytes: "YYYYMMDD", or eight
+    // blanks for the empty date, as DTOS gives it.
+    const bool dtos = !upper && text.rfind("dtos(", 0) == 0 && text.back() == ')';
+    if (dtos) text = trimmed(std::string_view(text).substr(5, text.size() - 6));
     std::optional<size_t> i = structure.indexOf(text);
     if (!i) return;
     const dbf::Field& f = structure.field(*i);
-    if (f.type() != dbf::FieldType::Character || f.def.nullable) return;
+    if (f.def.nullable) return;
+    if (dtos ? f.type() != dbf::FieldType::Date || format_.length != 8
+             : f.type() != dbf::FieldType::Character)
+        return;
     rawOffset_ = static_cast<int>(f.offset);
     rawWidth_ = f.width();
+    rawDate_ = dtos;
     if (upper) rawUpper_ = upperMap(structure.codePage());
 }
 
@@ -176,6 +184,10 @@ std::optional<std::string> TagKeys::keyOf() {
     if (rawOffset_ >= 0) {
         auto bytes = view_.bytes().subspan(rawOffset_, rawWidth_);
         std::string key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        // A date in any other form than its eight digits (the empty date,
+        // zeros another program wrote) is left to the expression.
+        if (rawDate_ && key.find_first_not_of("0123456789") != std::string::npos)
+            return encodeKey(key_->evaluate(), format_, file_);
         if (rawUpper_)
             for (char& c : key) c = static_cast<char>(rawUpper_[static_cast<uint8_t>(c)]);
         return cdx::textKey(key, format_.length);

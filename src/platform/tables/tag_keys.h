@@ -63,8 +63,9 @@ public:
     const values::Value& value();
 
 private:
-    /// A key that is a character field, or UPPER() of one, is read straight
-    /// from the record's bytes (the same bytes the expression would give).
+    /// A key that is a character field, UPPER() of one, or DTOS() of a date
+    /// field is read straight from the record's bytes (the same bytes the
+    /// expression would give).
     void findRawField(const std::string& key, const dbf::TableStructure& structure);
 
     std::string file_;
@@ -73,6 +74,7 @@ private:
     int rawOffset_ = -1;
     int rawWidth_ = 0;
     const uint8_t* rawUpper_ = nullptr;  // byte map, when under UPPER()
+    bool rawDate_ = false;               // DTOS() of a date field
     std::optional<expr::Program> key_;
     std::optional<expr::Program> filter_;
     KeyFormat format_;

@@ -47,6 +47,12 @@ public:
     const std::string& text() const { return std::get<std::string>(v_); }
     Date date() const { return std::get<Date>(v_); }
     DateTime dateTime() const { return std::get<DateTime>(v_); }
+    /// The value's text to be filled in place, keeping its storage (a
+    /// value that holds no text becomes an empty one first).
+    std::string& textBuffer() {
+        if (!isText()) v_ = std::string();
+        return std::get<std::string>(v_);
+    }
 
     /// The expression language's EMPTY(): null, .F., 0, blank text, empty date.
     bool isEmpty() const;

@@ -60,7 +60,10 @@ filter::filter() : myform({.name = "sort", .caption = "Отбор"}) {
     run_ = new framework::printb(*this);
     run_->setObjectName(QStringLiteral("Printb1"));
     run_->setIcon(core::picture("filter.bmp"));
+    // Its words only where the picture is missing, and never those of a print.
+    run_->setText(run_->icon().isNull() ? QStringLiteral("Отбор") : QString());
     run_->setToolTip(QStringLiteral("Отбор"));
+    run_->setStatusTip(QStringLiteral("Отбор"));
     run_->setClick(Command("do_report(1)", [this] { do_report(1); }));
     close_ = new framework::exitb(*this);
     close_->setObjectName(QStringLiteral("Exitb1"));
@@ -188,6 +191,11 @@ bool filter::befor_init() {
     arrange(Column{Row{"Сохраненные", *saved_, "Период", *period_, Stretch{}, *run_, *close_},
                    *pages_});
     if (pages_->count() >= 1) pages_->setCurrentIndex(0);
+    // Tab reads the form as it stands: the saved filters, the period, then
+    // the rows; Shift+Tab from the rows reaches the period.
+    QWidget::setTabOrder(&saved_->_combo1, &period_->start__date);
+    QWidget::setTabOrder(&period_->start__date, &period_->end__date);
+    QWidget::setTabOrder(&period_->end__date, filtbrow_);
     const Value* noDefault = app().screen().find("sort_nodef");
     saved_->start(db_name, noDefault && noDefault->isLogical() && noDefault->logical());
     return true;

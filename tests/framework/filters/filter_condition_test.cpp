@@ -87,6 +87,31 @@ TEST(FilterRows, FilteredTablesAreNamedOneOrInBrackets) {
     EXPECT_EQ(commaList(" a, b ,c"), (std::vector<std::string>{"a", "b", "c"}));
 }
 
+TEST(FilterRows, ContainsComparesLettersNotBytesInEitherCase) {
+    struct Case {
+        const char* hay;
+        const char* upperNeedle;
+        bool found;
+    };
+    const Case cases[] = {
+        {"ООО \"Ромашка\"", "\"РОМАШКА\"", true},
+        {"ромашка", "РОМАШКА", true},
+        {"Ёлка и ель", "ЁЛ", true},
+        {"Ё", "С", false},  // a byte of "С" and one of "с" make "Ё"
+        {"Сё", "СЁ", true},
+        {"alpha   ", "HA", true},
+        {"alpha   ", "A ", true},  // the needle's own blank is in the padding
+        {"alph", "ALPHA", false},
+        {"abc", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CaselessNeedle(c.upperNeedle).foundIn(c.hay), c.found)
+            << c.hay << " / " << c.upperNeedle;
+        EXPECT_EQ(holdsIgnoringCase(c.hay, c.upperNeedle), c.found)
+            << c.hay << " / " << c.upperNeedle;
+    }
+}
+
 /// A small order table, in our files and in SQLite.
 class FilterData : public ::testing::Test {
 protected:

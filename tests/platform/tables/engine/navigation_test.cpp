@@ -109,6 +109,21 @@ TEST_F(NavigationTest, SeekOnAnotherTagKeepsTheOrder) {
     EXPECT_EQ(table->recno(), 1u);  // next by name after Бета is Вега
 }
 
+TEST_F(NavigationTest, ATagOnTheTextOfADateOrdersAndSeeksAsItsExpression) {
+    // Records 2 and 4 get a date; the others keep the empty one, whose key
+    // is eight blanks as DTOS gives it.
+    table->go(2);
+    table->replace("data", values::Value(*values::Date::fromYmd(2026, 3, 1)));
+    table->go(4);
+    table->replace("data", values::Value(*values::Date::fromYmd(2025, 12, 31)));
+    table->addTag({.name = "D", .key = "dtos(data)", .temporary = true});
+    EXPECT_EQ(walk(), (std::vector<uint32_t>{1, 3, 5, 4, 2}));
+    EXPECT_TRUE(table->seek(values::Value("20251231")));
+    EXPECT_EQ(table->recno(), 4u);
+    EXPECT_TRUE(table->seek(values::Value("        ")));
+    EXPECT_EQ(table->recno(), 1u);
+}
+
 TEST_F(NavigationTest, RangesLimitTheOrder) {
     table->setOrder("kod");
     table->setRange({num(20), num(40)});
