@@ -19,6 +19,12 @@ trap cleanup EXIT
 fail() {
     echo "FAIL${step:+ in step '$step'}: $*" >&2
     [[ -z ${shots:-} || -z ${DISPLAY:-} ]] || import -window root "$shots/failure.png" || true
+    # What the display and the program showed at that moment.
+    if [[ -n ${DISPLAY:-} ]]; then
+        echo "windows shown on $DISPLAY:" >&2
+        xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /' >&2 || true
+    fi
+    [[ ! -s $root/program.log ]] || { echo "program log:" >&2; tail -n 20 "$root/program.log" >&2; }
     exit 1
 }
 
@@ -60,20 +66,48 @@ start_display() {
     read -r -t 30 number <"$root/display" || fail "the virtual display did not start"
     export DISPLAY=:$number
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    setxkbmap us
+    # Both layouts in the keymap, the Latin one first: xdotool then finds a
+    # Russian letter on a key of its own.  With the Latin layout alone it
+    # binds a spare key anew for every such letter, and on a busy machine
+    # the program reads the binding after it has moved on: letters are lost.
+    setxkbmap -layout us,ru
     openbox >"$root/openbox.log" 2>&1 &
     pids+=($!)
+    # A window mapped while the window manager is still starting may be left
+    # unmapped for good: nothing is shown before it manages the screen.
+    until_true 30 window_manager_ready || fail "the window manager did not start"
 }
+window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# start_program: the program from its working folder, once it holds its
+# display.  Among parallel virtual displays a fresh one now and then refuses
+# a client for a moment ("could not connect to display"); such a program
+# ends before it has read anything, and is started again.
 start_program() {
-    (cd "$home/work" && exec "$home/program/plat_por") >"$root/program.log" 2>&1 &
-    program_pid=$!
-    pids+=("$program_pid")
+    local attempt
+    for attempt in 1 2 3; do
+        (cd "$home/work" && exec "$home/program/plat_por") >"$root/program.log" 2>&1 &
+        program_pid=$!
+        pids+=("$program_pid")
+        until_true 60 program_settled "$program_pid" || return 0
+        ! program_ended "$program_pid" && return 0
+        grep -q 'could not connect to display' "$root/program.log" || return 0
+        echo "the program could not reach $DISPLAY (attempt $attempt)" >&2
+        xdotool sleep 0.5
+    done
+    fail "the program could not reach the display $DISPLAY"
+}
+program_ended() { [[ ! -e /proc/$1 || $(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) == Z ]]; }
+# program_settled PID: the program shows a window of its own, or has ended.
+program_settled() {
+    program_ended "$1" || [[ -n $(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1) ]]
 }
 
+login_or_end() { shown '^Регистрация$' || program_ended "$program_pid"; }
 # log_in PASSWORD: the login as admin; the main window then has the keyboard.
 log_in() {
-    until_true 60 shown '^Регистрация$' || fail "no login window"
+    until_true 60 login_or_end || fail "no login window"
+    program_ended "$program_pid" && fail "the program ended before its login"
     local login main
     login=$(visible '^Регистрация$')
     until_true 20 active_is "$login" || xdotool windowactivate --sync "$login"

@@ -98,7 +98,10 @@ void aplication::createSortProperties() {
 
 bool aplication::isright(int code) const {
     if (code == 0) return false;
-    return cright.find("," + std::to_string(code) + ",") != std::string::npos;
+    std::string needle(1, ',');
+    needle += std::to_string(code);
+    needle += ',';
+    return cright.find(needle) != std::string::npos;
 }
 
 void aplication::profilname_assign(std::string value) {

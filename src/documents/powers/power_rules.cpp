@@ -43,8 +43,8 @@ PartyFields partyFields(PowerParty party) {
 }
 
 int defaultConstant(PowerDefault which) {
-    // Constants of their own: the numbers 2 to 6 of older programs mean
-    // other things here (2 is the date of the last packing).
+    // Constants of their own, apart from the low numbers that hold other
+    // settings (2 is the date of the last packing).
     switch (which) {
         case PowerDefault::Term:
             return 190;

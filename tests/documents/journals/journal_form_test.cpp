@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/reports/report_objects.h"
 #include "documents/journals/journal_workbook.h"
 #include "framework/grids/qfgrid.h"
 #include "journal_dialog.h"
@@ -70,6 +71,19 @@ TEST_F(JournalDialogTest, MarksOnPartnersAndGroupsMustBothHold) {
     }
     EXPECT_NE(s.cinfo.find("Партнер 12"), std::string::npos);
     EXPECT_NE(s.cinfo.find("Опт"), std::string::npos);
+}
+
+TEST_F(JournalDialogTest, WithoutTheGeneratorTheRunSaysSoAndLeavesNoResultOpen) {
+    core::setReportMaker([](std::string_view) { return nullptr; });
+    struct NoMaker {
+        ~NoMaker() { core::setReportMaker({}); }
+    } restore;
+    plat_gur& d = journal();
+    quarter(d);
+    d.do_report();
+    EXPECT_EQ(ui().alerts, std::vector<std::string>{"не установлен fastreport !!!"});
+    EXPECT_EQ(d.session().find("tmp_plat"), nullptr);
+    EXPECT_TRUE(d.EReports().empty());
 }
 
 TEST(JournalHeading, TheMarkedNamesStandBetweenCommas) {

@@ -88,12 +88,16 @@ TEST_F(JournalOfficeTest, ASecondRunReplacesTheWorkbookOfTheFirst) {
     quarter(d);
     d.rep_type().setCurrentIndex(1);
     d.do_report();
-    wb::e_report* first = d.liveReport("plat_por");
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(d.liveReport("plat_por"), nullptr);
+    // Held weakly: a report that is gone may leave its address to the next.
+    const std::weak_ptr<wb::e_report> first = d.EReports().at("plat_por");
     d.do_report();
     EXPECT_TRUE(ui().alerts.empty());
-    EXPECT_NE(d.liveReport("plat_por"), first);
-    EXPECT_EQ(d.EReports().size(), 1u);
+    ASSERT_EQ(d.EReports().size(), 1u);
+    const std::shared_ptr<wb::e_report> stillThere = first.lock();
+    EXPECT_TRUE(!stillThere || d.EReports().at("plat_por") != stillThere)
+        << "the second run kept the first report";
+    EXPECT_NE(d.liveReport("plat_por"), nullptr);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/reports/report_objects.h"
 #include "core/rules/amount_words.h"
 #include "documents/contracts/contract_print.h"
 #include "documents/contracts/contract_rules.h"
+#include "documents/orders/order_print_generator.h"
 #include "documents/powers/power_print.h"
 #include "documents/powers/power_print_data.h"
 #include "platform/printing/painter.h"
@@ -334,6 +336,38 @@ TEST_F(DocumentPrintTest, TheDeliveredPowerOfAttorneyCarriesItsLinesOverPages) {
              "135 (Сто тридцать пять)", "Всего наименований: 45",
              "Перечень ценностей, продолжение; лист 2", "Главный бухгалтер"})
         EXPECT_TRUE(showsWhole(text, value)) << value << "\n" << text;
+}
+
+TEST_F(DocumentPrintTest, EveryPrintSaysSoWhenTheGeneratorCannotBeStarted) {
+    addContract(1, 12, 1, 2);
+    addPower(1, 1, 1, 3, 2);
+    core::setReportMaker([](std::string_view) { return nullptr; });
+    struct NoMaker {
+        ~NoMaker() { core::setReportMaker({}); }
+    } restore;
+    auto s = own();
+    s->setDefaultFolder(installation().work());
+    s->open("dogovor", {.readOnly = true});
+    const std::vector<std::string> said{"не установлен fastreport !!!"};
+
+    ui().alerts.clear();
+    EXPECT_EQ(contracts::printContract(
+                  {.session = *s, .app = app(), .contractId = 1, .reportFile = "dogrea.frf"}),
+              ContractPrintOutcome::NoGenerator);
+    EXPECT_EQ(ui().alerts, said);
+    ui().alerts.clear();
+    EXPECT_EQ(powers::printPower(
+                  {.session = *s, .app = app(), .documentId = 1, .reportFile = "dover.frf"}),
+              PowerPrintOutcome::NoGenerator);
+    EXPECT_EQ(ui().alerts, said);
+    ui().alerts.clear();
+    printing::RowSet order({"nomd"});
+    order.add({Value(7)});
+    EXPECT_EQ(
+        orders::showOnGenerator(app(), installation().program() + "/report/pl_por.frf", order),
+        orders::OrderPrintOutcome::NoGenerator);
+    EXPECT_EQ(ui().alerts, said);
+    EXPECT_TRUE(shown.titles.empty());
 }
 
 }  // namespace
