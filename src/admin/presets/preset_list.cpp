@@ -29,7 +29,7 @@ framework::ListOptions listSetup() {
 
 }  // namespace
 
-defaults::defaults() : datagrid(listSetup()) {
+defaults::defaults() : default_list(listSetup(), "Установить настройку по умолчанию") {
     using Args = std::vector<Value>;
     auto first = [](const Args& a) { return a.empty() ? Value() : a.front(); };
     methods({
@@ -43,39 +43,6 @@ defaults::defaults() : datagrid(listSetup()) {
 }
 
 defaults::~defaults() = default;
-
-bool defaults::befor_init() {
-    if (!datagrid::befor_init()) return false;
-    datalist().settings().dblclick_as_enter = true;
-    return true;
-}
-
-void defaults::commands(framework::dogr& registry) {
-    using framework::StdKey;
-    registry.setkey({.pad = "По умолчанию",
-                     .key = "F5",
-                     .keyInfo = "F5",
-                     .message = "Установить настройку по умолчанию",
-                     .tooltip = "F5",
-                     .command = framework::Command("set_def()", [this] { set_def(currentId()); }),
-                     .button = true,
-                     .buttonCaption = "По умолч"});
-    registry.setkey({.pad = "-"});
-    for (StdKey key : {StdKey::New, StdKey::Copy, StdKey::Edit, StdKey::Del})
-        registry.setstdkey(key, true);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::Close, true);
-    // The print button, with the workbook's picture: the export of the list.
-    framework::KeyData& excel = registry.setstdkey(StdKey::Excel, true);
-    excel.ibutton = true;
-    excel.ibname = "В Excel";
-    excel.ikommand = framework::Command("print_report()", [this] { print_report(); });
-}
-
-Value defaults::currentId() {
-    tables::Table& table = mainTable();
-    return table.eof() ? Value() : table.value("id");
-}
 
 bool defaults::set_key(const Value& objectname) {
     formKey_ = objectname.isText() ? objectname.text() : std::string();
@@ -110,10 +77,6 @@ void defaults::new_(int mode) {
                                         .outMethod = "show_id",
                                         .formName = "defs_new",
                                         .values = {Value(mode), id, Value(formKey_)}});
-}
-
-void defaults::print_report() {
-    if (!mainTable().eof()) export_to_xls();
 }
 
 }  // namespace plat::admin

@@ -17,12 +17,12 @@
 
 #include <string>
 
-#include "framework/lists/datagrid.h"
+#include "framework/lists/default_list.h"
 
 namespace plat::admin {
 
 /// The presets list (given name).
-class defaults final : public framework::datagrid {
+class defaults final : public framework::default_list {
     Q_OBJECT
 public:
     defaults();
@@ -31,19 +31,14 @@ public:
     /// set_key: only the presets of the form `objectname`.
     bool set_key(const values::Value& objectname);
     /// set_def: preset `id` becomes its form's default.
-    void set_def(const values::Value& id);
+    void set_def(const values::Value& id) override;
     /// The form key the list keeps to; empty: every form.
     const std::string& formKey() const { return formKey_; }
 
 protected:
-    bool befor_init() override;
-    void commands(framework::dogr& registry) override;
     void new_(int mode) override;
-    void print_report() override;
 
 private:
-    values::Value currentId();
-
     std::string formKey_;
 };
 

@@ -7,6 +7,7 @@ set(plat_fw_lists_sources
     datagrid_commands.cpp
     datagrid_filter.cpp
     datagrid_methods.cpp
+    default_list.cpp
     list_order.cpp
     references.cpp
     row_deletion.cpp

@@ -89,15 +89,17 @@ SavedDefault switchSavedDefault(tables::Table& table, const std::string& lockNum
 // --- datasort ---
 
 datasort::datasort()
-    : datagrid({.name = "datasort",
-                .caption = "Сортировка данных",
-                .table = "datasort",
-                .order = "objectname",
-                .columns =
-                    {{.source = "id", .caption = "Код", .width = 50, .name = "id"},
-                     {.source = "recordname", .caption = "Имя", .width = 300, .name = "recordname"},
-                     {.source = "d_default", .caption = "", .width = 25, .name = "d_default"}},
-                .editor = "dsor_new"}) {
+    : default_list(
+          {.name = "datasort",
+           .caption = "Сортировка данных",
+           .table = "datasort",
+           .order = "objectname",
+           .columns =
+               {{.source = "id", .caption = "Код", .width = 50, .name = "id"},
+                {.source = "recordname", .caption = "Имя", .width = 300, .name = "recordname"},
+                {.source = "d_default", .caption = "", .width = 25, .name = "d_default"}},
+           .editor = "dsor_new"},
+          "Установить сортировку по умолчанию") {
     using Args = std::vector<Value>;
     methods({{"set_key",
               [this](const Args& a) {
@@ -119,33 +121,6 @@ bool datasort::opendata() {
     table.goTop();
     setMainAlias(table.alias());
     return true;
-}
-
-bool datasort::befor_init() {
-    if (!datagrid::befor_init()) return false;
-    datalist().settings().dblclick_as_enter = true;
-    return true;
-}
-
-void datasort::commands(framework::dogr& registry) {
-    using framework::StdKey;
-    registry.setkey({.pad = "По умолчанию",
-                     .key = "F5",
-                     .keyInfo = "F5",
-                     .message = "Установить сортировку по умолчанию",
-                     .tooltip = "F5",
-                     .command = framework::Command("set_def()", [this] { set_def(currentId()); }),
-                     .button = true,
-                     .buttonCaption = "По умолч"});
-    registry.setkey({.pad = "-"});
-    for (StdKey key : {StdKey::New, StdKey::Copy, StdKey::Edit, StdKey::Del})
-        registry.setstdkey(key, true);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::Close, true);
-    framework::KeyData& excel = registry.setstdkey(StdKey::Excel, true);
-    excel.ibutton = true;
-    excel.ibname = "В Excel";
-    excel.ikommand = framework::Command("print_report()", [this] { print_report(); });
 }
 
 bool datasort::set_key(const std::string& table, const std::string& formName) {
@@ -179,15 +154,6 @@ void datasort::new_(int mode) {
          .outMethod = "show_id",
          .formName = "dsor_new",
          .values = {Value(mode), key, Value(objectname), Value(mainform)}});
-}
-
-void datasort::print_report() {
-    if (!mainTable().eof()) export_to_xls();
-}
-
-Value datasort::currentId() {
-    tables::Table& table = mainTable();
-    return table.eof() ? Value() : table.value("id");
 }
 
 // --- dsor_new ---

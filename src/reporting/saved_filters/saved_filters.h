@@ -20,7 +20,7 @@
 
 #include "framework/controls/field_boxes.h"
 #include "framework/editing/dataedit.h"
-#include "framework/lists/datagrid.h"
+#include "framework/lists/default_list.h"
 
 namespace plat::tables {
 class Table;
@@ -29,7 +29,7 @@ class Table;
 namespace plat::reporting {
 
 /// The saved-filter list (given name "datasort").
-class datasort final : public framework::datagrid {
+class datasort final : public framework::default_list {
     Q_OBJECT
 public:
     datasort();
@@ -38,20 +38,14 @@ public:
     /// Only the saved filters of `table`; `formName` is the filter form's.
     bool set_key(const std::string& table, const std::string& formName);
     /// F5: switches the default of row `id`.
-    void set_def(const values::Value& id);
+    void set_def(const values::Value& id) override;
 
     std::string objectname;
     std::string mainform;
 
 protected:
     bool opendata() override;
-    bool befor_init() override;
-    void commands(framework::dogr& registry) override;
     void new_(int mode) override;
-    void print_report() override;
-
-private:
-    values::Value currentId();
 };
 
 /// The saved-filter edit form (given name "dsor_new").
