@@ -33,16 +33,6 @@ namespace {
 constexpr int kOrders = 200000;
 constexpr int kPartners = 20000;
 
-const char* kWords[] = {"ООО",  "Иванов", "Петров", "Сидоров",  "Ромашка", "Торг",    "Снаб",
-                        "Банк", "Альфа",  "Север",  "Юг",       "Восток",  "Строй",   "Маркет",
-                        "Лес",  "Ёлка",   "Сервис", "Поставка", "Заря",    "Прогресс"};
-
-std::string words(std::mt19937& rng, size_t count) {
-    std::string s;
-    for (size_t i = 0; i < count; ++i) s += std::string(i ? " " : "") + kWords[rng() % 20];
-    return s;
-}
-
 /// The orders, in our table and in SQLite: the same rows on both sides.
 void makeOrders(const std::string& path, sqlite3* lite) {
     using tables::dbf::FieldType;
@@ -68,8 +58,8 @@ void makeOrders(const std::string& path, sqlite3* lite) {
                                                1 + int(rng() % 28));
             auto sum = values::Decimal::fromParts(static_cast<int64_t>(rng() % 100000000), 2);
             const int64_t partner = 1 + static_cast<int64_t>(rng() % kPartners);
-            std::string nomd = std::to_string(rng() % 100000), pol = words(rng, 4),
-                        sod = words(rng, 10);
+            std::string nomd = std::to_string(rng() % 100000), pol = bench::nameWords(rng, 4),
+                        sod = bench::nameWords(rng, 10);
             std::vector<tables::Assignment> a = {{"id", Value(int64_t{done + 1})},
                                                  {"nomd", Value(nomd)},
                                                  {"data", Value(date)},
@@ -159,9 +149,10 @@ void makeGroups(const std::string& path, int count) {
         while (parent > 0 && depth[static_cast<size_t>(parent)] >= 3)
             parent = (parent - 1) / 2;  // an ancestor higher up, or the top
         depth[static_cast<size_t>(kod)] = parent ? depth[static_cast<size_t>(parent)] + 1 : 1;
-        rows.push_back({{"kod", Value(int64_t{kod})},
-                        {"name", Value("Группа " + words(rng, 2) + " " + std::to_string(kod))},
-                        {"parent_kod", Value(int64_t{parent})}});
+        rows.push_back(
+            {{"kod", Value(int64_t{kod})},
+             {"name", Value("Группа " + bench::nameWords(rng, 2) + " " + std::to_string(kod))},
+             {"parent_kod", Value(int64_t{parent})}});
     }
     std::shuffle(rows.begin(), rows.end(), rng);  // children before parents, often
     tables::Transaction tx;

@@ -21,6 +21,7 @@
 #include "documents/journals/journal_query.h"
 #include "documents/journals/journal_workbook.h"
 #include "harness.h"
+#include "no_questions.h"
 #include "platform/sheets/sheets.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/storage/transaction.h"
@@ -38,32 +39,11 @@ namespace {
 
 constexpr int kOrders = 200000, kJournalRows = 50000, kPayers = 20;
 
-class NoQuestions final : public core::Interaction {
-public:
-    bool alert(const core::Alert& message) override {
-        std::fprintf(stderr, "unexpected message: %s\n", message.text.c_str());
-        std::exit(1);
-    }
-    void status(const std::string&) override {}
-    void progressStart(int, const std::string&) override {}
-    void progressStep(int, const std::string&) override {}
-    void progressEnd() override {}
-};
-
 std::string readSource(const std::string& relative) {
     std::ifstream in(std::string(PLAT_SOURCE_DIR) + "/" + relative, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-std::string words(std::mt19937& random, int count) {
-    static const char* const kWords[] = {"Оплата", "по",      "счету",   "поставка",   "бумаги",
-                                         "ООО",    "Ромашка", "Василек", "Торговый",   "дом",
-                                         "Север",  "НДС",     "не",      "облагается", "договор"};
-    std::string text;
-    for (int i = 0; i < count; ++i) text += std::string(i ? " " : "") + kWords[random() % 15];
-    return text;
 }
 
 /// A folder holding plat_por with `count` orders dated by `dateOf(i)`.
@@ -86,13 +66,13 @@ void makeOrders(const fs::path& folder, int count, const std::function<Date(int)
             {"plat", Value("ООО Фирма " + std::to_string(payer))},
             {"plat_inn", Value("7701234567")},
             {"p_id", Value(static_cast<int>(random() % 500))},
-            {"pol", Value("АО " + words(random, 4))},
+            {"pol", Value("АО " + bench::purposeWords(random, 4))},
             {"pol_inn", Value("7702345678")},
             {"pol_kpp", Value("770201001")},
             {"pol_s", Value("40702810100000054321")},
             {"summa",
              Value(values::Decimal::fromParts(static_cast<int64_t>(random() % 10000000), 2))},
-            {"sod_plat", Value(words(random, 12))}};
+            {"sod_plat", Value(bench::purposeWords(random, 12))}};
         t.append(row);
     }
     transaction.commit();
@@ -157,7 +137,7 @@ int main(int argc, char** argv) {
     sheets::setProfileFolder((root / "profile").string());
     int status = 1;
     try {
-        NoQuestions quiet;
+        bench::NoQuestions quiet;
         core::setInteraction(&quiet);
         makeOrders(root / "year", kOrders, dayOfYear);
         makeOrders(root / "march", kOrders * 31 / 365,

@@ -32,16 +32,6 @@ namespace {
 constexpr int kBig = 200000;
 constexpr int kSmall = 200;
 
-const char* kWords[] = {"ООО",  "Иванов", "Петров", "Сидоров",  "Ромашка", "Торг",    "Снаб",
-                        "Банк", "Альфа",  "Север",  "Юг",       "Восток",  "Строй",   "Маркет",
-                        "Лес",  "Ёлка",   "Сервис", "Поставка", "Заря",    "Прогресс"};
-
-std::string words(std::mt19937& rng, size_t count) {
-    std::string s;
-    for (size_t i = 0; i < count; ++i) s += std::string(i ? " " : "") + kWords[rng() % 20];
-    return s;
-}
-
 std::vector<tables::dbf::FieldDef> fields() {
     using tables::dbf::FieldType;
     return {{"KOD", FieldType::Numeric, 10, 0},        {"NOMD", FieldType::Character, 10, 0},
@@ -73,8 +63,8 @@ void makeRows(const std::string& path, int count, sqlite3* lite) {
             auto date = *values::Date::fromYmd(2020 + int(rng() % 6), 1 + int(rng() % 12),
                                                1 + int(rng() % 28));
             auto sum = values::Decimal::fromParts(static_cast<int64_t>(rng() % 100000000), 2);
-            std::string nomd = std::to_string(rng() % 100000), pl = words(rng, 4),
-                        pol = words(rng, 4), naz = words(rng, 10);
+            std::string nomd = std::to_string(rng() % 100000), pl = bench::nameWords(rng, 4),
+                        pol = bench::nameWords(rng, 4), naz = bench::nameWords(rng, 10);
             std::vector<tables::Assignment> a = {{"kod", Value(int64_t{done + 1})},
                                                  {"nomd", Value(nomd)},
                                                  {"datd", Value(date)},

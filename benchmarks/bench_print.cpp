@@ -31,6 +31,7 @@
 #include "documents/orders/order_form.h"
 #include "documents/orders/order_print.h"
 #include "harness.h"
+#include "no_questions.h"
 #include "platform/printing/painter.h"
 #include "platform/printing/report_object.h"
 #include "platform/printing/report_viewer.h"
@@ -46,20 +47,6 @@ namespace {
 constexpr int kOrders = 2000;
 constexpr int kJournalBig = 20000;
 constexpr int kJournalSmall = 2000;
-
-/// Anything the program would ask the user ends the benchmark: a figure
-/// measured past a message box would measure the message.
-class NoQuestions final : public core::Interaction {
-public:
-    bool alert(const core::Alert& message) override {
-        std::fprintf(stderr, "unexpected message: %s\n", message.text.c_str());
-        std::exit(1);
-    }
-    void status(const std::string&) override {}
-    void progressStart(int, const std::string&) override {}
-    void progressStep(int, const std::string&) override {}
-    void progressEnd() override {}
-};
 
 /// Forms stand as top-level windows, the last one placed is the active one.
 class Host final : public core::FormHost {
@@ -80,16 +67,6 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-/// A text of `words` words, the same for every run.
-std::string words(std::mt19937& random, int count) {
-    static const char* const kWords[] = {"Оплата", "по",      "счету",   "поставка",   "бумаги",
-                                         "ООО",    "Ромашка", "Василек", "Торговый",   "дом",
-                                         "Север",  "НДС",     "не",      "облагается", "договор"};
-    std::string text;
-    for (int i = 0; i < count; ++i) text += std::string(i ? " " : "") + kWords[random() % 15];
-    return text;
-}
-
 /// An installation whose profile holds kOrders payment orders with their
 /// requisites.
 std::string prepare(const fs::path& root) {
@@ -107,22 +84,22 @@ std::string prepare(const fs::path& root) {
             {"v_pl", Value("01")},
             {"vid_plat", Value("Электронно")},
             {"fr_id", Value(1)},
-            {"plat", Value("ООО " + words(random, 3))},
+            {"plat", Value("ООО " + bench::purposeWords(random, 3))},
             {"plat_s", Value("40702810900000012345")},
-            {"plat_b", Value("ПАО " + words(random, 4))},
+            {"plat_b", Value("ПАО " + bench::purposeWords(random, 4))},
             {"plat_ks", Value("30101810400000000225")},
             {"plat_rkc", Value("г. Москва")},
             {"plat_bik", Value("044525225")},
             {"plat_inn", Value("7701234567")},
             {"plat_kpp", Value("770101001")},
             {"p_id", Value(2)},
-            {"pol", Value("АО " + words(random, 3))},
+            {"pol", Value("АО " + bench::purposeWords(random, 3))},
             {"pol_s", Value("40702810100000054321")},
-            {"pol_b", Value("АО " + words(random, 3))},
+            {"pol_b", Value("АО " + bench::purposeWords(random, 3))},
             {"pol_bik", Value("044525593")},
             {"summa",
              Value(values::Decimal::fromParts(static_cast<int64_t>(random() % 10000000), 2))},
-            {"sod_plat", Value(words(random, 20))}};
+            {"sod_plat", Value(bench::purposeWords(random, 20))}};
         table.append(row);
     }
     transaction.commit();
@@ -133,7 +110,7 @@ std::string prepare(const fs::path& root) {
 /// workplace with its form registry.
 struct Program {
     Host host;
-    NoQuestions ui;
+    bench::NoQuestions ui;
     std::unique_ptr<core::aplication> app;
     std::unique_ptr<core::FormRegistry> forms;
     tables::DataSession list;  // the order list's session
@@ -210,8 +187,9 @@ printing::RowSet journalRows(int count) {
         const int day = i * 365 / count;
         rows.add({Value(i + 1), Value(values::Date::fromJulianDay(kFirstDay + day)),
                   Value(values::Decimal::fromParts(static_cast<int64_t>(random() % 10000000), 2)),
-                  Value("АО " + words(random, 3)), Value("ООО " + words(random, 2)),
-                  Value(words(random, 8 + static_cast<int>(random() % 12)))});
+                  Value("АО " + bench::purposeWords(random, 3)),
+                  Value("ООО " + bench::purposeWords(random, 2)),
+                  Value(bench::purposeWords(random, 8 + static_cast<int>(random() % 12)))});
     }
     return rows;
 }

@@ -15,6 +15,7 @@
 
 #include "core/ui/interaction.h"
 #include "harness.h"
+#include "no_questions.h"
 #include "platform/sheets/sheets.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
@@ -30,19 +31,6 @@ using values::Value;
 namespace {
 
 constexpr int kBig = 50000, kSmall = 5000, kGroups = 1000, kRegions = 100;
-
-/// Anything the engine would tell the user ends the benchmark.
-class NoQuestions final : public core::Interaction {
-public:
-    bool alert(const core::Alert& message) override {
-        std::fprintf(stderr, "unexpected message: %s\n", message.text.c_str());
-        std::exit(1);
-    }
-    void status(const std::string&) override {}
-    void progressStart(int, const std::string&) override {}
-    void progressStep(int, const std::string&) override {}
-    void progressEnd() override {}
-};
 
 sheets::Office& theOffice() {
     sheets::Office* o = sheets::office();
@@ -125,7 +113,7 @@ void bare(tables::Table& table) {
 }
 
 int memoryChild(const std::string& folder) {
-    NoQuestions quiet;
+    bench::NoQuestions quiet;
     core::setInteraction(&quiet);
     tables::DataSession session;
     tables::Table& big = source(session, "big", kBig);
@@ -151,7 +139,7 @@ int main(int argc, char** argv) {
     }
     int status = 1;
     try {
-        NoQuestions quiet;
+        bench::NoQuestions quiet;
         core::setInteraction(&quiet);
         tables::DataSession session;
         tables::Table& big = source(session, "big", kBig);

@@ -95,4 +95,29 @@ double peakMemoryBytes() {
     return static_cast<double>(ru.ru_maxrss) * 1024.0;
 }
 
+namespace {
+
+std::string joined(std::mt19937& random, int count, const char* const* words, size_t size) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += std::string(i ? " " : "") + words[random() % size];
+    return text;
+}
+
+}  // namespace
+
+std::string nameWords(std::mt19937& random, int count) {
+    static const char* const kWords[] = {"ООО",  "Иванов", "Петров",   "Сидоров", "Ромашка",
+                                         "Торг", "Снаб",   "Банк",     "Альфа",   "Север",
+                                         "Юг",   "Восток", "Строй",    "Маркет",  "Лес",
+                                         "Ёлка", "Сервис", "Поставка", "Заря",    "Прогресс"};
+    return joined(random, count, kWords, std::size(kWords));
+}
+
+std::string purposeWords(std::mt19937& random, int count) {
+    static const char* const kWords[] = {"Оплата", "по",      "счету",   "поставка",   "бумаги",
+                                         "ООО",    "Ромашка", "Василек", "Торговый",   "дом",
+                                         "Север",  "НДС",     "не",      "облагается", "договор"};
+    return joined(random, count, kWords, std::size(kWords));
+}
+
 }  // namespace plat::bench

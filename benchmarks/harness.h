@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,10 @@ double peakMemoryBytes();
 /// process and reads the one number it prints (the memory its work added);
 /// -1 when it could not be run or printed no number.
 double memoryOfChild(const std::string& argument);
+
+/// `count` invented words of firms' and people's names, blank-separated.
+std::string nameWords(std::mt19937& random, int count);
+/// `count` invented words of a payment's purpose, blank-separated.
+std::string purposeWords(std::mt19937& random, int count);
 
 }  // namespace plat::bench
