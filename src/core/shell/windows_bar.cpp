@@ -108,6 +108,9 @@ WindowsBar::WindowsBar(QMdiArea& area) : QToolBar("Открытые окна"), 
     setMovable(false);
     setFloatable(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Sees the focus arrive (which control of each window had the keyboard
+    // last, to give it back) and the key or click that ends a right press.
+    qApp->installEventFilter(this);
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, &WindowsBar::tick);
     timer_.start();
@@ -221,12 +224,14 @@ void WindowsBar::ActWin(WB_button& button) {
     active_ = &button;
     if (QMdiSubWindow* window = windowNamed(button.wname())) {
         button.setPressed(true);
+        // The keys go to the window chosen, to the control it had focused
+        // last; the activation alone would put them on its first control.
+        const auto last = lastFocus_.find(window);
+        QPointer<QWidget> focus = last != lastFocus_.end() ? last->second : nullptr;
+        if (!focus && window->widget()) focus = window->widget()->focusWidget();
         area_.setActiveSubWindow(window);
         window->raise();
-        // The keys go to the window chosen, to the control it had focused.
-        QWidget* inside = window->widget();
-        QWidget* focus = inside ? inside->focusWidget() : nullptr;
-        (focus ? focus : static_cast<QWidget*>(window))->setFocus(Qt::OtherFocusReason);
+        (focus ? focus.data() : static_cast<QWidget*>(window))->setFocus(Qt::OtherFocusReason);
     } else {
         button.setPressed(false);
     }
@@ -250,10 +255,40 @@ void WindowsBar::mousePressEvent(QMouseEvent* event) {
     event->accept();
     holdModifiers(true);
     holding_ = true;
-    qApp->installEventFilter(this);
+}
+
+void WindowsBar::noteFocus(QWidget& widget, Qt::FocusReason reason) {
+    // A control that loses the keyboard because it is hidden or disabled
+    // hands it on as if by Tab; only a real Tab counts.  A window that is
+    // being activated puts the keyboard back where it thinks fit; only
+    // what happens in the window in front counts.
+    const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if ((tab && !tabbing_) || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return;
+    for (QWidget* up = &widget; up; up = up->parentWidget()) {
+        auto* window = qobject_cast<QMdiSubWindow*>(up);
+        if (!window) continue;
+        if (window->mdiArea() != &area_ || window != area_.activeSubWindow()) return;
+        if (!lastFocus_.contains(window))
+            connect(window, &QObject::destroyed, this,
+                    [this, window] { lastFocus_.erase(window); });
+        lastFocus_[window] = &widget;
+        return;
+    }
 }
 
 bool WindowsBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+        watched == QApplication::focusWidget()) {
+        noteFocus(*static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+    } else if (event->type() == QEvent::KeyPress && !tabbing_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            tabbing_ = true;  // until the key has been handled
+            QTimer::singleShot(0, this, [this] { tabbing_ = false; });
+        }
+    }
     if (holding_ &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
         const auto* key =
@@ -263,7 +298,6 @@ bool WindowsBar::eventFilter(QObject* watched, QEvent* event) {
                     key->key() == Qt::Key_Alt);
         if (!modifierKey) {
             holding_ = false;
-            qApp->removeEventFilter(this);
             holdModifiers(false);
             if (active_) ActWin(*active_);
         }

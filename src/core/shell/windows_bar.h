@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ private:
     std::vector<QMdiSubWindow*> eligible() const;
     void press(WB_button* button);
     void holdModifiers(bool down);
+    void noteFocus(QWidget& widget, Qt::FocusReason reason);
 
     QMdiArea& area_;
     QTimer timer_;
@@ -95,7 +97,9 @@ private:
     std::vector<WB_button*> buttons_;
     std::vector<QAction*> actions_;  // the buttons' places on the bar
     QPointer<WB_button> active_;
+    std::map<const QObject*, QPointer<QWidget>> lastFocus_;  // by window
     bool holding_ = false;
+    bool tabbing_ = false;  // a Tab key is being handled
 };
 
 /// The name of a sub-window: its form's window name.

@@ -1,6 +1,7 @@
 #include "documents/app/about_form.h"
 
 #include <QMouseEvent>
+#include <functional>
 
 #include "core/reports/shell_execute.h"
 #include "core/shell/pictures.h"
@@ -14,31 +15,37 @@ constexpr const char* kTitle = "Платежные поручения";
 constexpr const char* kProjectAddress = "";
 constexpr const char* kGeneratorAddress = "";
 
+/// Runs an action when the widget it watches is clicked.
+class ClickAction final : public QObject {
+public:
+    ClickAction(QWidget& watched, std::function<void()> action)
+        : QObject(&watched), action_(std::move(action)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            action_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 }  // namespace
 
 HoverLabel::HoverLabel(const QString& text, std::string address, QWidget* parent)
-    : _label(text, parent), address_(std::move(address)) {
-    setCursor(Qt::PointingHandCursor);
-    normal_ = palette();
-}
+    : lighttxt(parent, text), address_(std::move(address)) {}
 
-bool HoverLabel::open() const {
-    if (address_.empty()) return false;
-    QString target = QString::fromStdString(address_).trimmed();
-    if (!target.startsWith("http") && !target.contains("mailto:")) target.prepend("mailto:");
-    return core::ShExecute(target.toStdString()) == core::kShellOpened;
-}
-
-void HoverLabel::enterEvent(QEnterEvent* event) {
-    QPalette lit = normal_;
-    lit.setColor(QPalette::WindowText, Qt::magenta);
-    setPalette(lit);
-    _label::enterEvent(event);
-}
-
-void HoverLabel::leaveEvent(QEvent* event) {
-    setPalette(normal_);
-    _label::leaveEvent(event);
+bool HoverLabel::open() {
+    const std::string target = values::trimBlanks(address_);
+    if (target.empty()) return false;
+    if (target.starts_with("http")) return core::ShExecute(target) == core::kShellOpened;
+    const values::Value opened = sendmail(values::Value(target));
+    return opened.isNumber() && opened.number().toInt64() == core::kShellOpened;
 }
 
 void HoverLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -66,6 +73,7 @@ info::info()
     picture_.setPicture(core::picture("target.gif").pixmap(24, 24));
     picture_.setFixedSize(24, 24);
     picture_.setCursor(Qt::PointingHandCursor);
+    new ClickAction(picture_, [this] { credit_.open(); });  // the credit's address too
     generator_.setObjectName("generator");
     generatorCredit_.setObjectName("generatorCredit");
     arrange(framework::Column{version_, framework::Row{credit_, picture_},

@@ -11,27 +11,26 @@
 
 #include "framework/controls/base_controls.h"
 #include "framework/forms/modalform.h"
+#include "framework/widgets/light_label.h"
 
 namespace plat::documents {
 
-/// A label that takes its highlight colour while the pointer is over it and
-/// opens `address` when clicked (a mail address, or a web page with "http");
-/// an empty address makes the click do nothing.
-class HoverLabel final : public framework::_label {
+/// A label that lights up under the pointer and opens `address` when
+/// clicked: a web page when it begins with "http", otherwise a new message
+/// in the mail program (sendmail); an empty address makes the click do
+/// nothing.
+class HoverLabel final : public framework::lighttxt {
     Q_OBJECT
 public:
     HoverLabel(const QString& text, std::string address, QWidget* parent = nullptr);
     /// Opens the address; false for an empty one or when the system refuses.
-    bool open() const;
+    bool open();
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::string address_;
-    QPalette normal_;
 };
 
 /// The About box (given name).

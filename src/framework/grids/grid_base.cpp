@@ -148,9 +148,9 @@ void _grid::syncCurrent() {
     syncing_ = true;
     int row = rows_->currentRow();
     // Rows read again leave no current cell: the column stays where it was.
-    const int column =
-        currentIndex().isValid() ? currentIndex().column()
-                                 : std::clamp(column_, 0, std::max(0, model()->columnCount() - 1));
+    const int column = currentIndex().isValid()
+                           ? currentIndex().column()
+                           : std::clamp(column_, 0, std::max(0, model()->columnCount() - 1));
     if (row >= 0) {
         setCurrentIndex(model()->index(row, column));
     } else {

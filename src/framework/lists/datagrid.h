@@ -34,6 +34,7 @@
 // its current row; the list then builds its filtered order again.
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,9 @@ public:
     std::string filter2_data;  // and its selection text
     values::Date filter_sdate, filter_edate;
     bool is_locate = false;  // a search may be continued
+    /// The search toolbar's search in this list, when it was the last one;
+    /// next_locate then continues it (true for a hit).
+    std::function<bool()> continueSearch;
 
     /// The list grid; exists from the form's start.
     qfgrid& datalist();

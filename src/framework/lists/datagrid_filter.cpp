@@ -60,6 +60,7 @@ void datagrid::data_sort(const FilterAnswer& answer) {
     switch (answer.kind) {
         case 3:
             is_locate = true;
+            continueSearch = nullptr;
             order_->find(conditions);
             break;
         case 1:
@@ -85,7 +86,11 @@ void datagrid::set_order_def() {
 
 void datagrid::next_locate() {
     if (!is_locate) return;
-    order_->findNext();
+    if (continueSearch) {
+        core::interaction().status(continueSearch() ? "Найдено ..." : "Не найдено ...");
+    } else {
+        order_->findNext();
+    }
     if (maingrid) {
         maingrid->refresh();
         maingrid->showCurrent();

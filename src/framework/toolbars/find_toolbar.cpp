@@ -3,6 +3,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <optional>
 
 #include "core/shell/form_registry.h"
 #include "core/shell/pictures.h"
@@ -46,6 +48,41 @@ QWidget* formOf(QWidget& widget) {
     return widget.window();
 }
 
+/// Walks the grid's rows, in its order and filter, from the first row or
+/// from the one after the current, to the first whose column `source`
+/// holds `wanted` (upper-cased); false when there is none, the table then
+/// standing wherever the walk ended.
+bool seekInGrid(_grid& grid, const std::string& source, const QString& wanted, bool next) {
+    if (source.empty() || wanted.isEmpty()) return false;
+    tables::Table& table = grid.table();
+    const uint32_t start = table.recno();
+    std::optional<expr::Program> value;
+    try {
+        value.emplace(table.compile(source));
+    } catch (const std::exception&) {
+        return false;  // a column bound to nothing is searched in vain
+    }
+    GridRows& rows = grid.rows();
+    RowWalker& walker = rows.walker();
+    if (next) {
+        walker.go(start);
+        if (!walker.eof()) walker.skip(1);
+    } else {
+        walker.goTop();
+    }
+    for (; !walker.eof(); walker.skip(1)) {
+        if (!rows.passes()) continue;
+        values::Value cell;
+        try {
+            cell = value->evaluate();
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (upperText(cell).contains(wanted)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 _grid* focusedGrid() {
@@ -63,6 +100,9 @@ tblocate::tblocate() : _toolbar("Поиск") {
     combo_->setMinimumWidth(kComboWidth);
     combo_->setStatusTip("Выражение для поиска");
     combo_->setToolTip("Выражение для поиска");
+    // The keyboard comes to the search text by a click only: neither Tab
+    // nor the start of the program leaves it there.
+    combo_->setFocusPolicy(Qt::ClickFocus);
     // The combo has the focus and hands keys to its line straight on.
     combo_->installEventFilter(this);
     combo_->lineEdit()->installEventFilter(this);
@@ -125,38 +165,21 @@ void tblocate::dblocate(_grid& grid, bool next) {
     if (!next) {
         remember(typed);
         grid.clocateexp = condition;
-        if (auto* list = dynamic_cast<datagrid*>(form)) list->is_locate = true;
-    }
-    bool found = false;
-    if (!source.empty() && !wanted.isEmpty()) {
-        std::optional<expr::Program> value;
-        try {
-            value.emplace(table.compile(source));
-        } catch (const std::exception&) {
-            value.reset();  // a column bound to nothing is searched in vain
-        }
-        GridRows& rows = grid.rows();
-        RowWalker& walker = rows.walker();
-        if (next) {
-            walker.go(start);
-            if (!walker.eof()) walker.skip(1);
-        } else {
-            walker.goTop();
-        }
-        for (; value && !walker.eof(); walker.skip(1)) {
-            if (!rows.passes()) continue;
-            values::Value cell;
-            try {
-                cell = value->evaluate();
-            } catch (const std::exception&) {
-                continue;
-            }
-            if (upperText(cell).contains(wanted)) {
-                found = true;
-                break;
-            }
+        if (auto* list = dynamic_cast<datagrid*>(form)) {
+            // The list's own next-hit command continues this search.
+            list->is_locate = true;
+            list->continueSearch = [on = QPointer<_grid>(&grid), source, wanted] {
+                if (!on) return false;
+                tables::Table& table = on->table();
+                const uint32_t start = table.recno();
+                const bool found = seekInGrid(*on, source, wanted, true);
+                if (!found) table.go(start);
+                on->showCurrent();
+                return found;
+            };
         }
     }
+    const bool found = seekInGrid(grid, source, wanted, next);
     if (!found) table.go(start);
     grid.showCurrent();
     core::interaction().status(found ? "Наидено ..." : "Не найдено ...");

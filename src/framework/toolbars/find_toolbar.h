@@ -9,12 +9,14 @@
 // current row.  A next hit whose text or column differs from the grid's
 // last search (its clocateexp) becomes a first-hit search.  A hit stays
 // current ("Наидено ..."); without one the grid goes back to the row it
-// stood on ("Не найдено ...").  A first hit also sets the form's property
-// is_locate, when it has one, so that its own next-hit command continues.
+// stood on ("Не найдено ...").  A first hit in a list form also sets its
+// is_locate and hands it the search, so that the list's own next-hit
+// command (Ctrl+N) continues it from its current row.
 //
 // The text typed is data: it is compared, never parsed.  Every text of a
 // first-hit search enters the drop-down history once; an empty one never.
-// The buttons take no focus, so the grid keeps it.
+// The buttons take no focus, so the grid keeps it; the search text takes
+// the keyboard only when clicked.
 
 #include <QComboBox>
 #include <QToolBar>

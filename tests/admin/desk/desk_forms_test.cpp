@@ -105,6 +105,10 @@ TEST_F(DeskForms, TheCalculatorFromTheMenuWorksOnTheFocusedNumber) {
     auto* calc = call<admin::calcul>("calcul");
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(qobject_cast<QLineEdit*>(named(*calc, "Text1"))->text(), "12.5");
+    // Its own title bar, so that the window manager adds no buttons, with
+    // only the close box.
+    EXPECT_TRUE(calc->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(calc->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(calc->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(calc->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(QApplication::focusWidget(), named(*calc, "Text1"));
@@ -186,6 +190,8 @@ TEST_F(DeskForms, TheCalendarOpensOnTheBoxesDateAndAPickIsWrittenBack) {
     auto* cal = call<admin::calendar>("calendar", {Value(day(2026, 6, 15))});
     ASSERT_NE(cal, nullptr);
     EXPECT_EQ(cal->windowTitle(), "Март  2026");
+    EXPECT_EQ(cal->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowMinMaxButtonsHint),
+              Qt::CustomizeWindowHint);
     const int fifteenth = admin::cellOf(cal->aday, day(2026, 3, 15));
     EXPECT_EQ(QApplication::focusWidget(), &cal->cell(fifteenth));
     EXPECT_TRUE(cal->cell(fifteenth).font().bold());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The three toolbars in real windows under a virtual display: a search in a
-# list with its next hit typed in the search toolbar, windows switched and
+# list, its next hit typed in the search toolbar and one more by the list's
+# own next-hit key, each hit renumbered and read back, windows switched and
 # closed from the open-windows toolbar, the editing toolbar floated, kept by
 # the toolbar settings form and found floating at its place at the next
 # start, then docked again by dragging it back.
@@ -53,16 +54,78 @@ first_button 1
 until_true 20 active_matches '\[Платежные поручения\]' || fail "the contracts' button stayed first"
 
 step="the search toolbar"
-open_list 2 'Договора'
-xdotool mousemove 990 129 click 1  # the partner column of the first row
-xdotool mousemove 612 38 click 1   # the search text
-xdotool type --delay 30 'тепло'
+# The recipients of the sample's orders: a word that at least three of them
+# hold and the newest does not, typed in lower case.
+wanted=$(command -p python3 - "$home/program/main/plat_por.dbf" <<'PY'
+import collections, re, sys
+from dbfread import DBF
+rows = list(DBF(sys.argv[1], encoding="cp1251"))
+words = lambda row: set(re.findall(r"\w{4,}", row["POL"].upper()))
+newest = max(row["DATA"] for row in rows)
+passed = set().union(*(words(row) for row in rows if row["DATA"] == newest))
+counts = collections.Counter(w for row in rows for w in words(row) if w not in passed)
+found = [w for w, n in sorted(counts.items()) if n >= 3]
+print(found[0].lower() if found else "")
+PY
+)
+[[ -n $wanted ]] || fail "the sample has no recipient text that three orders share"
+# renumber N: the order the list stands on gets the number N, typed in its
+# edit form and saved.
+renumber() {
+    xdotool sleep 0.5  # the click that brought the list forward is handled
+    xdotool key Return
+    until_true 20 active_matches 'Изменить платежное поручение' || fail "Enter opened no order"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key ctrl+Return
+    until_true 20 active_matches 'Платежные поручения - \[Платежные поручения\]' ||
+        fail "Ctrl+Enter did not save the order"
+    xdotool sleep 0.5  # the list stands on the order saved
+}
+first_button 1  # the orders' list, its grid with the keyboard
+until_true 20 active_matches '\[Платежные поручения\]' || fail "the orders did not come forward"
+xdotool key ctrl+Home Right Right Right  # the recipient's column
+search_text() {
+    xdotool mousemove 612 38 click 1
+    xdotool sleep 0.3
+}
+search_text
+xdotool key ctrl+a
+xdotool type --delay 30 "$wanted"
 xdotool key Return
 xdotool sleep 0.5
 shot search_first
-xdotool key ctrl+Return
+first_button 1
+renumber 9001
+search_text
+xdotool key ctrl+Return  # the next hit, from the order renumbered
 xdotool sleep 0.5
 shot search_next
+first_button 1
+renumber 9002
+xdotool key ctrl+n  # the list's own next hit goes on with the toolbar's search
+xdotool sleep 0.5
+shot search_list_next
+renumber 9003
+command -p python3 - "$home/program/main/plat_por.dbf" "$wanted" <<'PY' ||
+import sys
+from dbfread import DBF
+rows = list(DBF(sys.argv[1], encoding="cp1251"))
+wanted = sys.argv[2].upper()
+matching = [r for r in rows if wanted in r["POL"].upper()]
+hits = []
+for number in (9001, 9002, 9003):
+    found = [r for r in rows if int(r["NOMD"]) == number]
+    if len(found) != 1 or wanted not in found[0]["POL"].upper():
+        sys.exit(f"{number}: {len(found)} orders, not one that holds {wanted}")
+    hits.append(found[0])
+# Newest first: each hit is the newest of the matching orders not hit before.
+for k, hit in enumerate(hits):
+    rest = [r for r in matching if all(r is not h for h in hits[: k + 1])]
+    if any(r["DATA"] > hit["DATA"] for r in rest):
+        sys.exit(f"hit {k + 1} of {hit['DATA']} passed over a newer order")
+PY
+    fail "the three hits are not the first three orders of the recipient, newest first"
 
 step="floating and back"
 xdotool mousemove 7 38 mousedown 1

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -103,6 +104,42 @@ TEST_F(WindowsBarTest, AClickBringsTheWindowForwardAndARightClickClosesIt) {
     tick();
     EXPECT_EQ(shown(), (Names{"dogovor"}));
     EXPECT_EQ(window.area().subWindowList().size(), 1);
+}
+
+TEST_F(WindowsBarTest, AWindowBroughtForwardGivesTheKeysToTheControlItHadFocused) {
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    // Two forms of two boxes each: the second box of the first has the
+    // keyboard, loses it for a moment to the first as it is disabled (as
+    // happens while another window opens), then the other form opens and
+    // takes the keyboard.
+    std::vector<QLineEdit*> boxes;
+    for (const char* name : {"plat_por", "dogovor"}) {
+        auto form = std::make_unique<test::FakeForm>(name, calls);
+        form->setWindowName(name);
+        form->resize(200, 100);
+        for (int i = 0; i < 2; ++i) boxes.push_back(new QLineEdit(form.get()));
+        boxes[boxes.size() - 1]->move(10, 40);
+        test::FakeForm* raw = form.get();
+        window.place(std::move(form));
+        raw->show();
+        window.area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(raw->parentWidget()));
+        boxes[boxes.size() - 1]->setFocus();
+        QApplication::processEvents();
+        if (boxes.size() == 2) {
+            boxes[1]->setEnabled(false);
+            ASSERT_EQ(QApplication::focusWidget(), boxes[0]);
+            boxes[1]->setEnabled(true);
+        }
+    }
+    ASSERT_EQ(QApplication::focusWidget(), boxes[3]);
+    tick();
+    QTest::mouseClick(bar->buttons()[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), boxes[1]) << "the box the user left, not the first";
+    QTest::mouseClick(bar->buttons()[1], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), boxes[3]);
 }
 
 TEST_F(WindowsBarTest, ARightPressBesideTheButtonsBringsThePressedWindowBackAfterTheNextKey) {

@@ -185,6 +185,20 @@ TEST_F(GridTest, ShowsWhatAnotherWorkstationChangedAndKeepsTheCurrentRow) {
     EXPECT_EQ(grid->rows().cell(grid->rows().currentRow(), 0), Value(6));
 }
 
+TEST_F(GridTest, RowsReadAgainKeepTheCurrentColumn) {
+    tables::Table& t = makeNumbered(5);  // fewer rows than the grid shows
+    auto grid = gridOver(t);
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    ASSERT_EQ(kodOf(t), 3);
+    // A row added elsewhere changes how many rows the grid holds.
+    elsewhere().append(std::vector<tables::Assignment>{{"kod", Value(6)}});
+    grid->pollChanges();
+    ASSERT_EQ(grid->rows().windowRows(), 6);
+    EXPECT_EQ(kodOf(t), 3);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    EXPECT_EQ(grid->currentIndex().column(), 2) << "the column searched and typed in stays";
+}
+
 TEST_F(GridTest, NothingWrittenNothingRead) {
     tables::Table& t = makeNumbered(30);
     auto grid = gridOver(t);

@@ -68,6 +68,28 @@ TEST_F(FindToolbar, LowerCaseTextFindsUpperCaseInsideALongerValueThenTheNextHit)
     EXPECT_EQ(ui().statusText, "Не найдено ...");
 }
 
+TEST_F(FindToolbar, TheListsNextHitCommandContinuesTheToolbarsSearch) {
+    find("ромаш");
+    ASSERT_EQ(current(), "ООО РОМАШКА");
+    bar.Combo1().setEditText("бета");  // the list goes on with its own search
+    list().next_locate();
+    EXPECT_EQ(current(), "ромашка и К");
+    EXPECT_EQ(ui().statusText, "Найдено ...");
+    list().next_locate();
+    EXPECT_EQ(current(), "ромашка и К");
+    EXPECT_EQ(ui().statusText, "Не найдено ...");
+}
+
+TEST_F(FindToolbar, TheNextHitGoesOnFromARowThatAnEditFormHandedBack) {
+    find("ромаш");
+    ASSERT_EQ(current(), "ООО РОМАШКА");
+    // Saved in its edit form, the row comes back to the list by its key.
+    ASSERT_TRUE(list().show_id(values::Value(int64_t{2})));
+    find("ромаш", true);
+    EXPECT_EQ(current(), "ромашка и К");
+    EXPECT_EQ(ui().statusText, "Наидено ...");
+}
+
 TEST_F(FindToolbar, ANextHitWithAnotherTextOrColumnStartsFromTheFirstRow) {
     find("ромаш");
     find("ромаш", true);
