@@ -27,7 +27,18 @@ xdotool key alt+g Up Return
 until_true 20 active_named "$list_title" || fail "the menu does not open the groups"
 # Two windows of that name: the list's and a message box over it.
 boxed() { [[ $(xdotool search --onlyvisible --name "^${list_title//[/\\[}\$" 2>/dev/null | wc -l) -ge 2 ]]; }
-menu() { xdotool key Menu; xdotool sleep 0.4; xdotool key "$@"; xdotool sleep 0.4; }
+# menu KEYS...: the shortcut menu opened, and once it shows, the keys given
+# to it (keys sent before it shows would reach the tree).
+shown_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+more_than() { (($(shown_windows) > $1)); }
+menu() {
+    local before
+    before=$(shown_windows)
+    xdotool key Menu
+    until_true 10 more_than "$before" || fail "the shortcut menu did not open"
+    xdotool key "$@"
+    xdotool sleep 0.4
+}
 
 step="move a group"
 xdotool key shift+Tab  # from the list to the tree
