@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <filesystem>
 
 #include "core/app/application.h"
@@ -73,6 +75,22 @@ protected:
 
     using Names = std::vector<std::string>;
 };
+
+TEST_F(ProfileChoice, QuickFindGoesToTheFirstProfileByNameNotByPlace) {
+    admin::selprof& choice = form();
+    auto current = [&choice] {
+        return values::trimmedText(choice.Qfgrid1().table().value("setupname"));
+    };
+    for (const auto& [typed, expected] :
+         std::vector<std::pair<QChar, std::string>>{{u's', "sec"}, {u'm', "main"}}) {
+        QTimer::singleShot(0, [] {  // the find window takes what was typed
+            if (auto* find = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                find->accept();
+        });
+        choice.Qfgrid1().openQuickFind(typed, false);
+        EXPECT_EQ(current(), expected) << "typed " << typed.toLatin1();
+    }
+}
 
 TEST_F(ProfileChoice, AGroupWithoutAListSeesEveryProfile) {
     EXPECT_EQ(listed(form()), (Names{"main", "second", "sec"}));
