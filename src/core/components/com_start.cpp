@@ -39,13 +39,14 @@ void deliver(tables::Table& row, const ComStartPlaces& places, os::Vfs& vfs,
         return;
     }
     const std::string written = places.workingFolder + "/" + name;
-    {
-        auto out = vfs.open(written, {.create = true, .truncate = true});
-        out->write(0, bytes.bytes);
-        out->sync();
-    }
     bool ok = false;
     try {
+        // A file left half-written by a full disk goes as well.
+        {
+            auto out = vfs.open(written, {.create = true, .truncate = true});
+            out->write(0, bytes.bytes);
+            out->sync();
+        }
         ok = RegServer({.progId = trimmed(row.value("obj_name")),
                         .file = written,
                         .asGiven = true,
@@ -53,7 +54,7 @@ void deliver(tables::Table& row, const ComStartPlaces& places, os::Vfs& vfs,
                         .systemFolder = places.systemFolder,
                         .vfs = &vfs});
     } catch (...) {
-        vfs.remove(written);
+        if (vfs.exists(written)) vfs.remove(written);
         throw;
     }
     vfs.remove(written);

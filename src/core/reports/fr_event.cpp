@@ -42,18 +42,19 @@ std::optional<values::Value> fr_event::onUserFunction(std::string_view name,
     const std::string lower = values::toLower(values::trimBlanks(name));
     if (lower == "showband" || lower == "newpage") return std::nullopt;
 
-    // Each given argument as the report computes it; a gap in between is
-    // null, trailing empty ones are left out.
+    // Each given argument as the report computes it, in order.  An empty
+    // first one leaves the first place empty (null); any later empty one is
+    // skipped, the next given argument taking its place.
     std::vector<values::Value> computed;
     size_t count = 0;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string text = values::trimBlanks(args[i]);
         if (text.empty()) {
-            computed.emplace_back();
+            if (i == 0) computed.emplace_back();
             continue;
         }
         computed.push_back(parent_.calc(text));
-        count = i + 1;
+        count = computed.size();
     }
     computed.resize(count);
 

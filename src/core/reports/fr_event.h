@@ -10,7 +10,8 @@
 // - a user function (name, up to three argument texts): each non-empty
 //   argument is first computed by the shown report (`calc`), then the
 //   function of that name from the offered table is called with the values in
-//   their places (an empty one in between as null, trailing ones left out);
+//   order (an empty first one leaves the first place null, a later empty one
+//   is skipped);
 //   the answer is its result, or "?" when there is no such function, the
 //   arguments do not fit it or it gives no value.  "showband" and "newpage"
 //   (any letter case) are the generator's own: nothing is answered.

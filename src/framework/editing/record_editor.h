@@ -27,8 +27,8 @@
 
 #include <functional>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "framework/editing/edit_settings.h"
 #include "platform/values/value.h"

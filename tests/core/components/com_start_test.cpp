@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "components_fixture.h"
 #include "core/components/com_servers.h"
+#include "platform/os/fault_vfs.h"
 #include "platform/tables/data_session.h"
 #include "platform/values/codepage.h"
 
@@ -82,6 +85,18 @@ TEST_F(ComStartTest, RowsThatCouldReachElsewhereOrAreNotWhatWasCarriedAreRefused
     EXPECT_FALSE(fs::exists(root / "outside.so"));
     EXPECT_TRUE(fs::is_empty(work)) << "nothing of a refused row is written";
     EXPECT_FALSE(fs::exists(system / "changed.so"));
+    EXPECT_EQ(serverOf("plat.TestObject"), "");
+}
+
+TEST_F(ComStartTest, AFileThatCannotBeWrittenOutIsNotLeftHalfWritten) {
+    writeAxData({{"carried.so", library, "plat.TestObject", crcOf(library)}});
+    os::FaultVfs full(os::realVfs());
+    full.arm({.kind = os::FaultKind::Fail, .atEvent = 1, .errnum = ENOSPC, .sticky = true});
+    EXPECT_THROW(
+        registerComponents(
+            {.programFolder = program.string(), .workingFolder = work.string(), .vfs = &full}),
+        os::IoError);
+    EXPECT_TRUE(fs::is_empty(work));
     EXPECT_EQ(serverOf("plat.TestObject"), "");
 }
 

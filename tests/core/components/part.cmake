@@ -4,7 +4,7 @@
 plat_add_test(core_components_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/com_servers_test.cpp ${CMAKE_CURRENT_LIST_DIR}/com_start_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/word_test.cpp
-  LIBS plat_core_components LABELS core)
+  LIBS plat_core_components plat_os_fault LABELS core)
 target_compile_definitions(core_components_test
   PRIVATE TEST_COMPONENT="$<TARGET_FILE:plat_test_component>")
 add_dependencies(core_components_test plat_test_component)

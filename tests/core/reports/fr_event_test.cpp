@@ -147,6 +147,8 @@ TEST_F(FrEventTest, UserFunctionArgumentsKeepTheirPlaces) {
     parent_->fields.emplace("q", true);
     EXPECT_EQ(call("get_dstr", {"m", "q"})->text(), "1 квартал 2005 ");
     EXPECT_EQ(call("get_dstr", {"m", ""})->text(), "Март 2005 ") << "a trailing gap is left out";
+    EXPECT_EQ(call("get_dstr", {"m", "", "q"})->text(), "1 квартал 2005 ")
+        << "a later argument closes up a gap in the middle";
     EXPECT_EQ(call("GET_DSTR", {"", "q"})->text(), "?") << "a first gap is no argument";
 }
 
