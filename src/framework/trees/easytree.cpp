@@ -3,6 +3,7 @@
 
 #include "framework/trees/easytree.h"
 
+#include <QFont>
 #include <algorithm>
 
 #include "core/errors/error_handler.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* kTwice = "Нельзя повторно включать таблицу в план загрузки!!!";
 constexpr const char* kFolderTag = ":f";
+constexpr const char* kCyrillicFont = "Arial cyr";
 
 bool truthy(const Value& v) {
     if (v.isLogical()) return v.logical();
@@ -70,6 +72,12 @@ easytree::easytree(myform& form, EasyTreeSettings settings, QWidget* parent)
 easytree::~easytree() = default;
 
 void easytree::Init() {
+    // A font that names no Cyrillic face gives way to one that does.
+    if (!font().family().contains(QStringLiteral("cyr"), Qt::CaseInsensitive)) {
+        QFont cyrillic = font();
+        cyrillic.setFamily(QString::fromLatin1(kCyrillicFont));
+        setFont(cyrillic);
+    }
     if (auto* images = form_.findChild<imagelist*>(QString::fromStdString(s_._imagelist)))
         setImageList(images);
     create_plan();
@@ -369,8 +377,17 @@ void easytree::writeParent(QTreeWidgetItem* at, QTreeWidgetItem* up) {
 void easytree::writeCheck(QTreeWidgetItem* at, bool on) {
     tables::Table* t = nullptr;
     const int planRow = planRowOf(keyOf(at));
-    if (seekRow(at, t) && !plan_.row(planRow).table.check.empty())
-        t->replace(plan_.row(planRow).table.check, Value(on));
+    if (seekRow(at, t) && !plan_.row(planRow).table.check.empty()) {
+        // A row held elsewhere keeps its value: so does the box, until a
+        // second try writes it.
+        try {
+            t->replace(plan_.row(planRow).table.check, Value(on));
+        } catch (...) {
+            setChecked(at, !on);
+            throw;
+        }
+        setChecked(at, on);
+    }
     core::Data_Flush(form_.session());
 }
 

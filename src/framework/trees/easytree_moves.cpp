@@ -74,9 +74,11 @@ MoveRefusal easytree::_check_displacement(const std::string& sourceKey,
     }
     if (inside && tag(target).find(":f") == std::string::npos) return MoveRefusal::IntoNoFolder;
     const int sourceRow = planRowOf(sourceKey);
-    const std::string parentTable = node_info(sourceRow, 2).isText()
-                                        ? values::toLower(node_info(sourceRow, 2).text())
-                                        : std::string();
+    // Aliases are compared as the plan links them: trimmed, any letter case.
+    const std::string parentTable =
+        node_info(sourceRow, 2).isText()
+            ? values::toLower(values::trimBlanks(node_info(sourceRow, 2).text()))
+            : std::string();
     if (target == top && !parentTable.empty()) return MoveRefusal::ChildUnderRoot;
     if (!inside && !parentTable.empty()) return MoveRefusal::ChildAtTop;
     const int targetRow = planRowOf(keyOf(target));

@@ -208,9 +208,14 @@ std::vector<PrinterSetup> installedPrinters() {
 my_report::my_report(std::string cName, bool lIsLock, bool lLabel)
     : rpt_name(std::move(cName)), is_label(lLabel), is_lock(lIsLock), form_(activeForm()) {
     if (!form_) return;
-    // A list grid over a table; a query's cursor lives in memory.
-    if (auto* grid = dynamic_cast<framework::qfgrid*>(form_->focusWidget()))
-        in_grid = !grid->table().isTemporary();
+    // Every list grid shows a table or a cursor by its alias, so the grid
+    // counts whatever it shows; the focus may also stand in one of its
+    // cells' editors.
+    for (QWidget* at = form_->focusWidget(); at && at != form_; at = at->parentWidget())
+        if (dynamic_cast<framework::qfgrid*>(at)) {
+            in_grid = true;
+            break;
+        }
 }
 
 std::string my_report::definitionPath() const {

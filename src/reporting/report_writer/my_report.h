@@ -5,7 +5,7 @@
 //
 // A my_report object serves one definition.  It is made while the form that
 // prints is active; `in_grid` tells whether that form's focused control was
-// then a list grid over a table (not over a query's cursor), whose focus is
+// then a list grid (over a table or a cursor alike), whose focus is
 // parked on the form's hidden button `rep_focus` while the report prints, so
 // that the grid never stands as the active control meanwhile.
 //

@@ -41,7 +41,7 @@ public:
                   .id = "kod",
                   .text = "name",
                   .pid = "grp_kod",
-                  .palias = "grp",
+                  .palias = "GRP ",  // as a program may write it: case and blanks aside
                   .nofoldimage = 1,
                   .check = "mark",
                   .relation = memberRelation});

@@ -46,6 +46,7 @@ TEST_F(EasyTreeTest, TheTopRowsLoadAtOnceAndChildrenOnTheFirstExpansion) {
     ASSERT_NE(tree.root(), nullptr);
     EXPECT_EQ(tree.keyOf(tree.root()), "0_");
     EXPECT_EQ(tree.currentItem(), tree.root());
+    EXPECT_TRUE(tree.font().family().contains("cyr", Qt::CaseInsensitive));
     EXPECT_EQ(childrenOf(tree, "0_"), (std::vector<std::string>{"Оптовики", "Розница", "Склад"}));
     // Rows with children wait behind one placeholder; a store has none.
     EXPECT_EQ(childrenOf(tree, "1:001"), std::vector<std::string>{"*"});
@@ -239,6 +240,24 @@ TEST_F(EasyTreeTest, ATickIsWrittenIntoItsRowAtOnce) {
     EXPECT_EQ(stored("etgrp", 2, "mark"), Value(false));
 }
 
+TEST_F(EasyTreeTest, ATickOnARowHeldElsewhereIsUndoneUntilItCanBeWritten) {
+    easytree_host& form = openTree(kGroups, kMembers);
+    group_tree& tree = form.tree();
+    tables::DataSession other;
+    core::setenvir(other);
+    tables::Table& grp = other.open(installation().work() + "/etgrp.dbf");
+    ASSERT_TRUE(grp.seek(Value(2), "kod"));
+    ASSERT_TRUE(grp.lockRecord());
+    tree.node("2:001")->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(tree.checked(tree.node("2:001")));
+    EXPECT_EQ(stored("etgrp", 2, "mark"), Value(false));
+    EXPECT_FALSE(ui().alerts.empty()) << "the user is told the row is held";
+    grp.unlockAll();
+    tree.node("2:001")->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(tree.checked(tree.node("2:001")));
+    EXPECT_EQ(stored("etgrp", 2, "mark"), Value(true));
+}
+
 TEST_F(EasyTreeTest, LoadingEverythingNestsTheRowsAndOpensTheTickedBranches) {
     framework::EasyTreeSettings settings = rooted();
     settings.loadall = true;
@@ -299,7 +318,7 @@ TEST_F(EasyTreeTest, ATableIsTakenIntoThePlanOnce) {
     EXPECT_EQ(ui().alerts,
               std::vector<std::string>{"Нельзя повторно включать таблицу в план загрузки!!!"});
     EXPECT_EQ(tree.plan().size(), 3);
-    EXPECT_EQ(tree.node_info("10:002", 2), Value("grp"));
+    EXPECT_EQ(tree.node_info("10:002", 2), Value("GRP "));
     EXPECT_EQ(tree.node_info(1, 9), Value(",1,2"));
     EXPECT_EQ(tree.node_info(2, 10), Value(1));
     EXPECT_EQ(tree.node_info(2, 11), Value("N"));

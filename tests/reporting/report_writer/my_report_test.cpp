@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QToolButton>
 #include <cstdlib>
 
 #include "core/reports/preview_window.h"
 #include "definition_fixture.h"
+#include "framework/forms/dataform.h"
 #include "framework/grids/qfgrid.h"
 #include "framework/lists/datagrid.h"
 #include "framework/lists/list_data.h"
@@ -35,6 +37,38 @@ public:
                                 {.source = "r_name", .caption = "Имя", .width = 200}}}) {}
 };
 
+/// A form whose grid shows a query's cursor, and beside it a field.
+class picked final : public framework::dataform {
+public:
+    picked() : dataform({.name = "picked", .caption = "Отобранные"}) {}
+    framework::qfgrid& grid() { return *grid_; }
+    QLineEdit& note() { return *note_; }
+
+protected:
+    bool opendata() override {
+        using tables::dbf::FieldType;
+        tables::CreateOptions o;
+        o.fields = {{"NAME", FieldType::Character, 40, 0}};
+        session()
+            .createCursor("picked", o)
+            .append(std::vector<tables::Assignment>{{"name", "Бумага А4"}});
+        setMainAlias("picked");
+        return true;
+    }
+    bool befor_init() override {
+        grid_ = new framework::qfgrid(
+            session().table("picked"),
+            {.grid = {.name = "grid", .columns = {{.source = "name", .caption = "Имя"}}}}, this);
+        note_ = new QLineEdit(this);
+        arrange(framework::Column{*grid_, *note_});
+        return true;
+    }
+
+private:
+    framework::qfgrid* grid_ = nullptr;
+    QLineEdit* note_ = nullptr;
+};
+
 /// What the output saw of one run.
 struct Seen {
     ReportDestination destination = ReportDestination::None;
@@ -53,6 +87,7 @@ class MyReport : public fwtest::ListData {
 protected:
     MyReport() {
         forms().add("kinds", [] { return std::make_unique<kinds>(); });
+        forms().add("picked", [] { return std::make_unique<picked>(); });
         makeItems(installation().work());
         makeDefinition(installation().work() + "/sklad.rpd", "PAPERSIZE=9\r\n");
         setPrinterList([] {
@@ -66,9 +101,9 @@ protected:
                    .settings = run.settings,
                    .label = run.label};
             if (run.preview) s.previewName = run.preview->objectName().toStdString();
-            if (list_) {
-                QWidget* focused = list_->focusWidget();
-                s.parked = focused == &list_->rep_focus() && list_->rep_focus().isEnabled();
+            if (from_) {
+                QWidget* focused = from_->focusWidget();
+                s.parked = focused == &from_->rep_focus() && from_->rep_focus().isEnabled();
             }
             if (bar_) s.exitEnabled = bar_->findChild<QToolButton*>("cmdExit")->isEnabled();
             for (const printing::Page& page : run.document->pages)
@@ -96,6 +131,7 @@ protected:
     kinds& list() {
         list_ = openForm<kinds>("kinds");
         EXPECT_NE(list_, nullptr);
+        from_ = list_;
         installation().host().activate(*list_);
         list_->datalist().setFocus(Qt::OtherFocusReason);
         fwtest::settle();
@@ -104,6 +140,7 @@ protected:
 
     std::vector<Seen> seen;
     kinds* list_ = nullptr;
+    framework::myform* from_ = nullptr;  // the form the report is printed from
     framework::tbedit* bar_ = nullptr;
 };
 
@@ -161,6 +198,26 @@ TEST_F(MyReport, TheDestinationFollowsTheNumberAndTheName) {
         EXPECT_EQ(seen[0].preview, c.preview) << c.name << " " << c.destination;
         EXPECT_EQ(seen[0].label, c.label);
     }
+}
+
+TEST_F(MyReport, AGridOverACursorIsParkedTooAndAFieldIsNot) {
+    auto* form = openForm<picked>("picked");
+    ASSERT_NE(form, nullptr);
+    installation().host().activate(*form);
+    from_ = form;
+    form->grid().setFocus(Qt::OtherFocusReason);
+    fwtest::settle();
+    my_report fromGrid("sklad");
+    EXPECT_TRUE(fromGrid.in_grid);
+    fromGrid.rpt_print(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].parked);
+    EXPECT_EQ(form->focusWidget(), &form->grid());
+    EXPECT_FALSE(form->rep_focus().isEnabled());
+
+    form->note().setFocus(Qt::OtherFocusReason);
+    fwtest::settle();
+    EXPECT_FALSE(my_report("sklad").in_grid);
 }
 
 TEST_F(MyReport, AMissingDefinitionIsReportedAndPrintsNothing) {
