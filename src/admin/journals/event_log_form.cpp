@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+#include <algorithm>
 
 #include "admin/journals/event_log_query.h"
 #include "core/ui/interaction.h"
@@ -158,12 +160,22 @@ bool viewlog::befor_init() {
     relateLog();
     s.table(kEventLogResult).goBottom();
 
-    auto marking = [this](tables::Table& table, const char* name, const char* caption,
-                          const char* field, const char* tag,
-                          std::vector<framework::ColumnInfo> more) {
+    const QFontMetrics metrics = fontMetrics();
+    const QSize room(metrics.averageCharWidth() * 130, metrics.height() * 22);
+    auto marking = [this, &room](tables::Table& table, const char* name, const char* caption,
+                                 const char* field, const char* tag,
+                                 std::vector<framework::ColumnInfo> more) {
         std::vector<framework::ColumnInfo> columns{markColumn()};
-        for (framework::ColumnInfo& c : more) columns.push_back(std::move(c));
-        columns.push_back({.source = field, .caption = caption, .width = 300, .name = field});
+        // The name takes the width that the other columns and the scroll
+        // bar leave.
+        int rest =
+            room.width() - columns[0].width - 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (framework::ColumnInfo& c : more) {
+            rest -= c.width;
+            columns.push_back(std::move(c));
+        }
+        columns.push_back(
+            {.source = field, .caption = caption, .width = std::max(rest, 300), .name = field});
         auto grid = std::make_unique<framework::qfgrid>(
             table,
             framework::QfgridOptions{.grid = {.name = name, .columns = std::move(columns)},
@@ -210,8 +222,6 @@ bool viewlog::befor_init() {
         nullptr);
     journal_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    const QFontMetrics metrics = fontMetrics();
-    const QSize room(metrics.averageCharWidth() * 130, metrics.height() * 22);
     for (auto [grid, number] : {std::pair{events_.get(), 2}, std::pair{users_.get(), 4},
                                 std::pair{journal_.get(), kJournalPage}}) {
         framework::_mypage& page = pages_.page(number);

@@ -52,6 +52,14 @@ ExportResult exportDefinition(tables::DataSession& session, tables::Table& defin
         result.error = "Нет отчета для экспорта";
         return result;
     }
+    // Writing the file anew would first erase the definitions themselves.
+    std::string target = os::normalizeSlashes(file);
+    if (os::extensionOf(target).empty()) target += ".dbf";
+    if (values::toLower(target) == values::toLower(os::normalizeSlashes(definitions.path()))) {
+        result.error = "В файл " + os::fileNameOf(target) +
+                       " записаны сами отчеты: выберите для экспорта другой файл";
+        return result;
+    }
     std::vector<tables::dbf::FieldDef> fields;
     std::vector<tables::Assignment> row;
     for (const tables::dbf::Field& field : definitions.structure().fields()) {
@@ -125,7 +133,14 @@ std::optional<int64_t> importDefinition(tables::DataSession& session, tables::Ta
     }
     const int64_t id = nextDefinitionId(session, definitions);
     row.push_back({"id", Value(values::Decimal(id))});
-    definitions.append(row);
+    try {
+        definitions.append(row);
+    } catch (const tables::FieldError&) {
+        // A field of the right name but of another type or width: refused
+        // before anything is written.
+        error = kWrongDefinitionFile;
+        return std::nullopt;
+    }
     return id;
 }
 

@@ -3,12 +3,14 @@
 // record with the definition's fields, and the template file beside it.
 //
 // - Export writes the current record as a new one-record table (any earlier
-//   file of that name is replaced).  When the template is found and the
-//   chosen folder lies on another volume than the template, the template is
-//   copied into that folder under its own name.
+//   file of that name is replaced, but never the definitions table
+//   itself).  When the template is found and the chosen folder lies on
+//   another volume than the template, the template is copied into that
+//   folder under its own name.
 // - Import takes a table whose first or second field is `rname`; any other
-//   file, a table or not, is refused with "Несоответствие формата файла ..."
-//   and nothing changes.  The record's fields that the definitions table
+//   file, a table or not, and one whose fields do not fit the definitions
+//   table's types, is refused with "Несоответствие формата файла ..." and
+//   nothing changes.  The record's fields that the definitions table
 //   has are appended with the largest `id` plus 1.  Its template name is
 //   kept as a bare name, so that it can name only a file that the program
 //   finds in its own folders.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "core/app/application.h"
 #include "core/services/data_utilities.h"
 #include "core/ui/interaction.h"
 #include "framework/grids/qfgrid.h"
@@ -169,7 +170,8 @@ std::string out_report::templatePath() {
     if (table.eof()) return {};
     const Value& name = table.value("rptname");
     if (!name.isText() || values::trimBlanks(name.text()).empty()) return {};
-    return registeredFilePath(session(), {}, bareReportName(name.text()));
+    // Found where "..." finds it, the delivered templates included.
+    return registeredFilePath(session(), app().programFolder(), bareReportName(name.text()));
 }
 
 void out_report::modi_report() {

@@ -8,8 +8,10 @@ namespace plat::reporting {
 
 namespace {
 
+// As the expression language reads names: Cyrillic letters are letters.
 bool nameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 bool nameChar(char c) {

@@ -97,6 +97,7 @@ TEST_F(EventLogForm, OpensOnTheWholeLogAndSelectsOnlyWithF3) {
     viewlog& f = form();
     EXPECT_EQ(f.pages().currentIndex(), viewlog::kJournalPage - 1);
     EXPECT_EQ(shown(f), 3);
+    EXPECT_EQ(f.journalGrid().table().recno(), 3u) << "it stands on the last row";
     EXPECT_EQ(f.end_date(), installation().clock().today());
     EXPECT_TRUE(f.start_date().isEmpty());
     EXPECT_FALSE(f.isselect);

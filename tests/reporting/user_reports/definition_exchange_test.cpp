@@ -78,6 +78,17 @@ TEST_F(DefinitionExchange, TheTemplateTravelsOnlyToAnotherVolume) {
     }
 }
 
+TEST_F(DefinitionExchange, AnExportOntoTheDefinitionsTableItselfIsRefused) {
+    defs_->goTop();
+    const ExportResult r = exportDefinition(s_, *defs_, defs_->path(), {});
+    EXPECT_FALSE(r.written);
+    EXPECT_NE(r.error.find("out_rep"), std::string::npos) << r.error;
+    EXPECT_EQ(defs_->recordCount(), 2u);
+    tables::DataSession other;
+    other.setDefaultFolder((dir_ / "data").string());
+    EXPECT_EQ(other.open("out_rep", {.readOnly = true}).recordCount(), 2u);
+}
+
 TEST_F(DefinitionExchange, AnImportTakesTheNextIdAndABareTemplateName) {
     {
         tables::DataSession other;
@@ -104,9 +115,15 @@ TEST_F(DefinitionExchange, AFileOfAnotherShapeChangesNothing) {
             path("out/second.dbf"),
             {.fields = {{"ID", FieldType::Numeric, 6, 0}, {"RNAME", FieldType::Character, 60, 0}}});
         second.append(std::vector<tables::Assignment>{{"rname", Value("Второе поле")}});
+        // The right names, but a mark that is text.
+        tables::Table& types = other.create(path("out/types.dbf"),
+                                            {.fields = {{"RNAME", FieldType::Character, 60, 0},
+                                                        {"IS_SEL", FieldType::Character, 3, 0}}});
+        types.append(
+            std::vector<tables::Assignment>{{"rname", Value("Типы")}, {"is_sel", Value("да")}});
     }
     std::ofstream(path("out/text.dbf")) << "не таблица, а текст";
-    for (const char* file : {"out/third.dbf", "out/text.dbf", "out/missing.dbf"}) {
+    for (const char* file : {"out/third.dbf", "out/text.dbf", "out/missing.dbf", "out/types.dbf"}) {
         std::string error;
         EXPECT_FALSE(importDefinition(s_, *defs_, path(file), error).has_value()) << file;
         EXPECT_EQ(error, "Несоответствие формата файла ...") << file;

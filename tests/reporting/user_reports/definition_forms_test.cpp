@@ -143,6 +143,9 @@ TEST_F(DefinitionForms, ANewDefinitionIsSavedWithItsCompiledProgram) {
     e->pages().setCurrentIndex(2);
     settle();
     shot(*e, "myrep_new_lists");
+    e->pages().setCurrentIndex(3);
+    settle();
+    shot(*e, "myrep_new_params");
     e->pages().setCurrentIndex(0);
     settle();
     fwtest::type(*e, "rname", "Остатки на складе");

@@ -14,12 +14,14 @@ TEST(ReportProgram, ACleanTextKeepsEachStatementWithItsLine) {
         "\r\n"
         "itogo = summa * 2\r\n"
         "  UPPER(name) == \"БУМАГА\"\r\n"
-        "kol=IIF(qty > 0, qty, 0)");
+        "kol=IIF(qty > 0, qty, 0)\n"
+        "итог2 = kol + 1");
     ASSERT_TRUE(p.ok()) << p.listing();
     EXPECT_EQ(p.compiled,
               "3\t=\titogo\tsumma * 2\n"
               "4\t?\tUPPER(name) == \"БУМАГА\"\n"
-              "5\t=\tkol\tIIF(qty > 0, qty, 0)\n");
+              "5\t=\tkol\tIIF(qty > 0, qty, 0)\n"
+              "6\t=\tитог2\tkol + 1\n");
     EXPECT_EQ(p.listing(), "");
 }
 
