@@ -38,7 +38,7 @@ protected:
             forms().add(name, [name] { return std::make_unique<test_rep>(name, ",usr,"); });
     }
     void SetUp() override {
-        if (!sheets::office()) GTEST_SKIP() << sheets::lastProblem();
+        ASSERT_NE(sheets::office(), nullptr) << sheets::lastProblem();
     }
     void TearDown() override {
         installation().closeForms();
