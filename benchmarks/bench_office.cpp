@@ -445,12 +445,14 @@ Storm storm(int operations) {
 
 // --- the checks of the tags ---
 
-/// Every tag of the order table and of the event log holds exactly the
-/// table's rows, in the order of its key; prints one line per fault.
-int checkTags(const std::string& root) {
+/// Every tag of the order table, the event log and the counters (or of the
+/// tables named) holds exactly the table's rows, in the order of its key;
+/// prints one line per fault.
+int checkTags(const std::string& root, std::vector<std::string> names) {
+    if (names.empty()) names = {"plat_por", "log", "nom_doc"};
     tables::DataSession session;
     int faults = 0;
-    for (const char* name : {"plat_por", "log", "nom_doc"}) {
+    for (const std::string& name : names) {
         tables::Table& table =
             session.open(root + "/program/main/" + name + ".dbf", {.readOnly = true});
         std::set<uint32_t> rows;
@@ -464,23 +466,23 @@ int checkTags(const std::string& root) {
             bool first = true;
             for (table.goTop(); !table.eof(); table.skip()) {
                 if (!seen.insert(table.recno()).second) {
-                    std::printf("%s: tag %s holds row %u twice\n", name, tag.name.c_str(),
+                    std::printf("%s: tag %s holds row %u twice\n", name.c_str(), tag.name.c_str(),
                                 table.recno());
                     ++faults;
                 }
                 const Value now = key.evaluate();
                 const int order = first ? 0 : values::compareValues(now, last);
                 if (tag.descending ? order > 0 : order < 0) {
-                    std::printf("%s: tag %s is out of order at row %u\n", name, tag.name.c_str(),
-                                table.recno());
+                    std::printf("%s: tag %s is out of order at row %u\n", name.c_str(),
+                                tag.name.c_str(), table.recno());
                     ++faults;
                 }
                 first = false;
                 last = now;
             }
             if (tag.filter.empty() && seen != rows) {
-                std::printf("%s: tag %s holds %zu rows, the table %zu\n", name, tag.name.c_str(),
-                            seen.size(), rows.size());
+                std::printf("%s: tag %s holds %zu rows, the table %zu\n", name.c_str(),
+                            tag.name.c_str(), seen.size(), rows.size());
                 ++faults;
             }
         }
@@ -499,7 +501,8 @@ int main(int argc, char** argv) {
         if (!args.empty() && args[0] == "--storm" && args.size() == 5)
             return stormCopy(args[1], std::stoi(args[2]), std::stoi(args[3]),
                              static_cast<unsigned>(std::stoul(args[4])));
-        if (!args.empty() && args[0] == "--tags" && args.size() == 2) return checkTags(args[1]);
+        if (!args.empty() && args[0] == "--tags" && args.size() >= 2)
+            return checkTags(args[1], {args.begin() + 2, args.end()});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
