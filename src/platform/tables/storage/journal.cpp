@@ -86,10 +86,12 @@ uint64_t alignUp(uint64_t n) {
 }  // namespace
 
 uint64_t newId() {
-    static thread_local std::mt19937_64 random{std::random_device{}() ^
-                                               (uint64_t(std::random_device{}()) << 32)};
+    // Drawn from the system each time: a generator kept in the process would
+    // hand a forked child the parent's next ids, and a journal's stale tail
+    // written under the same id would then pass for part of a live one.
+    std::random_device system;
     uint64_t id;
-    do id = random();
+    do id = (uint64_t(system()) << 32) ^ system();
     while (id == 0);
     return id;
 }

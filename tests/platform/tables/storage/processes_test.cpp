@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/tables/errors.h"
+#include "platform/tables/storage/journal.h"
 #include "test_table.h"
 
 namespace plat::tables {
@@ -111,6 +112,28 @@ TEST(Processes, EightWritersLoseNothingDoubleNothingAndNeverDeadlock) {
         EXPECT_EQ(t->counter(), uint64_t{kProcesses} * kRounds);  // one change per commit
     }
     std::filesystem::remove_all(dir);
+}
+
+// A forked child draws transaction ids of its own: with the parent's, a
+// journal's stale tail written under a reused id would pass for part of a
+// live journal, and undoing it would put back pages of another commit.
+TEST(Processes, AForkedChildDrawsTransactionIdsOfItsOwn) {
+    journal::newId();  // the parent has drawn before it forks
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const uint64_t id = journal::newId();
+        _exit(write(pipeEnds[1], &id, sizeof id) == sizeof id ? 0 : 1);
+    }
+    const uint64_t mine = journal::newId();
+    uint64_t childs = 0;
+    ASSERT_EQ(read(pipeEnds[0], &childs, sizeof childs), static_cast<ssize_t>(sizeof childs));
+    waitpid(pid, nullptr, 0);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    EXPECT_NE(childs, mine);
 }
 
 }  // namespace
