@@ -17,18 +17,6 @@ set_tests_properties(documents_order_window PROPERTIES LABELS documents TIMEOUT 
 
 # The order printed through its Excel template, against the real office (one
 # instance for the whole program, so the program is one test).
-add_executable(documents_order_workbook_test
-               ${CMAKE_CURRENT_LIST_DIR}/order_print_office_test.cpp)
-target_link_libraries(documents_order_workbook_test PRIVATE plat_documents_orders
-                      plat_documents_partners plat_fw_test_support GTest::gtest GTest::gtest_main)
-target_compile_definitions(documents_order_workbook_test PRIVATE
-                           PLAT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLAT_BINARY_DIR="${CMAKE_BINARY_DIR}")
-if(TARGET plat_workbooks)
-  add_dependencies(documents_order_workbook_test plat_workbooks)
-endif()
-if(TARGET plat_sheets_uno)
-  add_dependencies(documents_order_workbook_test plat_sheets_uno)
-endif()
-add_test(NAME documents_order_workbook_test COMMAND documents_order_workbook_test)
-set_tests_properties(documents_order_workbook_test PROPERTIES LABELS office TIMEOUT 600
-                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DISPLAY=")
+plat_add_office_test(documents_order_workbook_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/order_print_office_test.cpp
+  LIBS plat_documents_orders plat_documents_partners plat_fw_test_support)
