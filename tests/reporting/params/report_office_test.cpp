@@ -37,9 +37,7 @@ protected:
         for (const char* name : {"jour_a", "jour_b"})
             forms().add(name, [name] { return std::make_unique<test_rep>(name, ",usr,"); });
     }
-    void SetUp() override {
-        ASSERT_NE(sheets::office(), nullptr) << sheets::lastProblem();
-    }
+    void SetUp() override { ASSERT_NE(sheets::office(), nullptr) << sheets::lastProblem(); }
     void TearDown() override {
         installation().closeForms();
         if (sheets::Office* office = sheets::office())
