@@ -1,6 +1,7 @@
 #include "framework/filters/filter_condition.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -107,6 +108,20 @@ std::string_view withoutPadding(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+
+/// The high bit of each byte of `word` that may equal the byte repeated in
+/// `pattern`: every equal byte is marked, and now and then one above it that
+/// is not, which the caller's own comparison then refuses.
+uint64_t maybeEqualBytes(uint64_t word, uint64_t pattern) {
+    const uint64_t x = word ^ pattern;
+    return (x - kOnes) & ~x & kHighs;
+}
+
+}  // namespace
+
 bool CaselessNeedle::foundIn(std::string_view hay) const {
     if (upper_.empty()) return false;
     if (!sameLengths_) return holdsIgnoringCase(hay, upper_);
@@ -114,21 +129,31 @@ bool CaselessNeedle::foundIn(std::string_view hay) const {
     // never needs.
     if (upper_.back() != ' ') hay = withoutPadding(hay);
     if (hay.size() < upper_.size()) return false;
-    // The needle's first letter, in either case, finds the places worth
-    // comparing; a Cyrillic letter by both its bytes, since nearly every
-    // Cyrillic letter shares its first byte with the rest.
+    // The places worth comparing are found by one byte of the needle's first
+    // letter, in either case, eight places at a time: the last byte of a
+    // Cyrillic letter, since nearly every one shares its first byte with the
+    // rest.  Each place is then compared letter by letter.
     const size_t last = hay.size() - upper_.size();
-    const char u0 = upper_[0], l0 = lower_[0];
-    if (letters_.front().length == 2) {
-        const char u1 = upper_[1], l1 = lower_[1];
-        for (size_t i = 0; i <= last; ++i) {
-            const char c = hay[i], d = hay[i + 1];
-            if (((c == u0 && d == u1) || (c == l0 && d == l1)) && matchesAt(hay, i)) return true;
+    const size_t key = letters_.front().length - 1;
+    const auto upperKey = static_cast<unsigned char>(upper_[key]),
+               lowerKey = static_cast<unsigned char>(lower_[key]);
+    const uint64_t upperPattern = upperKey * kOnes, lowerPattern = lowerKey * kOnes;
+    const char* bytes = hay.data() + key;
+    size_t at = 0;
+    for (; at + 8 <= last + 1; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        uint64_t marks = maybeEqualBytes(word, upperPattern) | maybeEqualBytes(word, lowerPattern);
+        while (marks) {
+            const size_t place = at + static_cast<size_t>(std::countr_zero(marks)) / 8;
+            if (matchesAt(hay, place)) return true;
+            marks &= marks - 1;
         }
-        return false;
     }
-    for (size_t i = 0; i <= last; ++i)
-        if ((hay[i] == u0 || hay[i] == l0) && matchesAt(hay, i)) return true;
+    for (; at <= last; ++at) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if ((c == upperKey || c == lowerKey) && matchesAt(hay, at)) return true;
+    }
     return false;
 }
 

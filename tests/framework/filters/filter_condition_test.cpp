@@ -103,6 +103,13 @@ TEST(FilterRows, ContainsComparesLettersNotBytesInEitherCase) {
         {"alpha   ", "A ", true},  // the needle's own blank is in the padding
         {"alph", "ALPHA", false},
         {"abc", "", false},
+        // Long texts, read eight places at a time: a hit at the very end,
+        // one across two blocks, near misses before it.
+        {"ООО Торговый дом Ромашк Рома рОмАшКа", "РОМАШКА", true},
+        {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxq", "Q", true},
+        {"Поставщик продуктов питания и напитков, Ромашк", "РОМАШКА", false},
+        {"ab ab ab ab ab ab ab ab ab ab ab ab ab abc  ", "ABC", true},
+        {"№ 12 and № 13 and № 14 of the orders №", "№ 14", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CaselessNeedle(c.upperNeedle).foundIn(c.hay), c.found)

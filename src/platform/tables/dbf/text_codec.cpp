@@ -80,6 +80,8 @@ void appendDecoded(std::string_view bytes, values::CodePage cp, std::string& out
     bytes = bytes.substr(0, text);
     size_t ascii = 0;
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    // Most letters above ASCII take two bytes: one allocation for the text.
+    out.reserve(out.size() + ascii + 2 * (bytes.size() - ascii) + padding);
     out.append(bytes.data(), ascii);
     if (ascii < bytes.size()) {
         const Table& table = tableOf(cp);
