@@ -3,6 +3,7 @@
 #include "platform/tables/cdx/bulk_build.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -68,6 +69,29 @@ struct Item {
     uint32_t index;
 };
 
+// Sorts items that stand in record order by their two words, keeping that
+// order among equal words: a counting pass for each byte in which the words
+// differ, from the last byte to the first.  Keys of few distinct bytes (a
+// date, a short code) sort so in a few sequential passes.
+void sortByWordsKeepingOrder(std::span<Item> items) {
+    std::vector<Item> spare(items.size());
+    std::span<Item> from = items, to = spare;
+    for (int digit = 15; digit >= 0; --digit) {
+        const int shift = 8 * (7 - digit % 8);
+        const bool head = digit < 8;
+        auto byteOf = [head, shift](const Item& i) {
+            return static_cast<size_t>(((head ? i.head : i.next) >> shift) & 0xFF);
+        };
+        std::array<size_t, 257> start{};
+        for (const Item& i : from) ++start[byteOf(i) + 1];
+        if (start[byteOf(from.front()) + 1] == from.size()) continue;  // a byte all share
+        for (size_t b = 0; b < 256; ++b) start[b + 1] += start[b];
+        for (const Item& i : from) to[start[byteOf(i)]++] = i;
+        std::swap(from, to);
+    }
+    if (from.data() != items.data()) std::copy(from.begin(), from.end(), items.begin());
+}
+
 // Sorts items that agree in their first `depth` bytes: by the next 16 bytes,
 // then each run that agrees in those too by the 16 after, and so on, so that
 // the keys themselves are read once per item and level, never per comparison.
@@ -84,11 +108,18 @@ void sortFrom(const KeyList& entries, std::span<Item> items, size_t depth) {
         });
         if (!same || depth + 16 >= length) break;
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.head != b.head) return a.head < b.head;
-        if (a.next != b.next) return a.next < b.next;
-        return a.recno < b.recno;
-    });
+    constexpr size_t kCountingFrom = 256;  // below, a comparison sort is as quick
+    const bool inRecordOrder = std::is_sorted(
+        items.begin(), items.end(), [](const Item& a, const Item& b) { return a.recno < b.recno; });
+    if (inRecordOrder && items.size() >= kCountingFrom) {
+        sortByWordsKeepingOrder(items);
+    } else {
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (a.head != b.head) return a.head < b.head;
+            if (a.next != b.next) return a.next < b.next;
+            return a.recno < b.recno;
+        });
+    }
     if (depth + 16 >= length) return;
     for (size_t begin = 0; begin < items.size();) {
         size_t end = begin + 1;

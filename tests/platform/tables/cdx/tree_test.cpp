@@ -123,6 +123,13 @@ TEST(CdxTree, BulkBuildEqualsInsertsAndOrdersEqualKeysByRecord) {
         entries.push_back({key, r});
         model.insert({key, r});
     }
+    // Also in record order, as a scan of the table gives them.
+    std::vector<Entry> inRecordOrder(entries.rbegin(), entries.rend());
+    MemoryStore scanned;
+    auto index = CompoundIndex::create(scanned);
+    expectSame(
+        index.addTag({.name = "T", .key = "k", .keyLength = 12}, KeyPadding::Blank, inRecordOrder),
+        model);
     MemoryStore built, inserted;
     auto a = CompoundIndex::create(built);
     Tag bulk = a.addTag({.name = "T", .key = "k", .keyLength = 12}, KeyPadding::Blank, entries);
@@ -152,15 +159,19 @@ TEST(CdxTree, BulkBuildSortsKeysThatShareLongPrefixes) {
         if (!lowest.count(key)) lowest[key] = r;
     }
     for (const auto& [key, r] : lowest) firsts.insert({key, r});
-    std::shuffle(entries.begin(), entries.end(), rng);
-    MemoryStore store;
-    auto index = CompoundIndex::create(store);
-    expectSame(
-        index.addTag({.name = "ALL", .key = "k", .keyLength = 50}, KeyPadding::Blank, entries),
-        all);
-    expectSame(index.addTag({.name = "ONE", .key = "k", .keyLength = 50, .unique = true},
-                            KeyPadding::Blank, entries),
-               firsts);
+    // In record order, as a scan of the table gives them, and shuffled: the
+    // two are sorted by different means.
+    for (const bool shuffled : {false, true}) {
+        if (shuffled) std::shuffle(entries.begin(), entries.end(), rng);
+        MemoryStore store;
+        auto index = CompoundIndex::create(store);
+        expectSame(
+            index.addTag({.name = "ALL", .key = "k", .keyLength = 50}, KeyPadding::Blank, entries),
+            all);
+        expectSame(index.addTag({.name = "ONE", .key = "k", .keyLength = 50, .unique = true},
+                                KeyPadding::Blank, entries),
+                   firsts);
+    }
 }
 
 TEST(CdxTree, UniqueTagKeepsTheLowestRecordOfAKey) {
