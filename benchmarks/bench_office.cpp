@@ -7,12 +7,14 @@
 //   save at least 0.8 times as many orders a second as one alone, and the
 //   slowest of the eight no fewer than half as many as the mean;
 // - the storm: eight copies add, edit, delete and report 10,000 operations
-//   in all, while copies are killed at random and started again.  Each copy
+//   in all, on payment orders and on powers of attorney with their item
+//   lines, while copies are killed at random and started again.  Each copy
 //   notes in a journal of its own what it is about to do and what the
 //   program confirmed.  Afterwards readers of their own judge the tables:
 //   an independent reader of the table files (office_check.py, dbfread)
 //   checks that every confirmed save is there, no key or counter number is
-//   doubled, no document is half-written and the event log agrees with the
+//   doubled, no document is half-written (a power of attorney holds all the
+//   lines of one save, never some of two) and the event log agrees with the
 //   data; a fresh process checks that every tag holds exactly the table's
 //   rows in its order.
 //
@@ -47,6 +49,7 @@
 #include "core/ui/interaction.h"
 #include "documents/journals/journal_query.h"
 #include "documents/orders/order_rules.h"
+#include "documents/powers/power_rules.h"
 #include "framework/editing/record_editor.h"
 #include "framework/lists/references.h"
 #include "framework/lists/row_deletion.h"
@@ -112,7 +115,8 @@ public:
         core::setenvir(session_);
         session_.setDefaultFolder(app_->session().defaultFolder());
         session_.setSearchPath(app_->session().searchPath());
-        for (const char* alias : {"plat_por", "nom_doc", "subst_n", "lock", "log", "event"})
+        for (const char* alias :
+             {"plat_por", "dover", "dov_sod", "nom_doc", "subst_n", "lock", "log", "event"})
             session_.open(alias);
     }
     ~Copy() {
@@ -151,16 +155,53 @@ public:
             throw std::runtime_error("order " + std::to_string(key) + " was not saved");
     }
 
-    /// The list's deletion of the order.
-    void remove(int64_t key) {
-        tables::Table& table = session_.table("plat_por");
+    /// A new power of attorney of `firm` with the lines of `version` through
+    /// the edit form's save; its key.
+    int64_t addPower(int firm, const std::string& tag, int version) {
+        framework::RecordCopies copies;
+        framework::RecordEditor editor(*app_, session_, copies);
+        if (!editor.begin({.alias = "dover", .mode = 1}))
+            throw std::runtime_error("a new power of attorney was refused");
+        documents::powers::PowerValues& power = editor.record();
+        power["data"] = Value(theDay());
+        power["srok"] = Value(theDay().addDays(10));
+        power["firm_kod"] = Value(int64_t{firm});
+        power["firma"] = Value("ООО Фирма " + std::to_string(firm));
+        power["sotrud"] = Value("Сотрудник " + tag);
+        power["postav"] = Value("ООО Поставщик");
+        power["doc"] = Value("Паспорт");
+        power["d_num"] = Value(tag);
+        if (!documents::powers::numberPower(session_, power, {}))
+            throw std::runtime_error("the power of attorney got no number");
+        writeLines(tag, version);
+        if (editor.save() != framework::SaveOutcome::Saved)
+            throw std::runtime_error("a new power of attorney was not saved");
+        return editor.savedKey().number().toInt64();
+    }
+
+    /// The power's lines replaced by those of `version` through the edit
+    /// form's save.
+    void editPower(int64_t key, const std::string& tag, int version) {
+        framework::RecordCopies copies;
+        framework::RecordEditor editor(*app_, session_, copies);
+        if (!editor.begin({.alias = "dover", .mode = 3, .key = Value(key)}))
+            throw std::runtime_error("power " + std::to_string(key) + " could not be edited");
+        writeLines(tag, version);
+        if (editor.save() != framework::SaveOutcome::Saved)
+            throw std::runtime_error("power " + std::to_string(key) + " was not saved");
+    }
+
+    /// The list's deletion of an order (of "plat_por") or of a power of
+    /// attorney with its lines (of "dover").
+    void remove(const std::string& alias, int64_t key) {
+        tables::Table& table = session_.table(alias);
         if (!table.seek(Value(key), "id"))
-            throw std::runtime_error("order " + std::to_string(key) + " is not there");
+            throw std::runtime_error(alias + " " + std::to_string(key) + " is not there");
         framework::DeletionRequest request{
             .session = &session_,
             .table = &table,
-            .facts = framework::readTableFacts(*app_, "plat_por"),
-            .title = "Платежные поручения",
+            .facts = framework::readTableFacts(*app_, alias),
+            .title = alias == "dover" ? "Доверенности" : "Платежные поручения",
             .referenceSearch =
                 [this] {
                     return framework::ReferenceSearch{
@@ -173,7 +214,7 @@ public:
                        .user_name = app_->user_name,
                        .computer = app_->computerForLog()}};
         if (!framework::deleteCurrentRow(request))
-            throw std::runtime_error("order " + std::to_string(key) + " was not deleted");
+            throw std::runtime_error(alias + " " + std::to_string(key) + " was not deleted");
     }
 
     /// The payment journal of the day's month, into the result table.
@@ -186,6 +227,21 @@ public:
     }
 
 private:
+    /// The edit's lines made those of `version`: one to four, each telling
+    /// the power's tag, the version and its place.
+    void writeLines(const std::string& tag, int version) {
+        tables::Table& rows = session_.table("tmpdata");
+        for (rows.goTop(); !rows.eof(); rows.skip()) rows.markDeleted();
+        for (int line = 1; line <= 1 + version % 4; ++line) {
+            const std::string text =
+                tag + "/" + std::to_string(version) + "/" + std::to_string(line);
+            const std::vector<tables::Assignment> row = {{"text", Value(text)},
+                                                         {"ei", Value(std::string("шт"))},
+                                                         {"kol", Value(values::Decimal(line))}};
+            rows.append(row);
+        }
+    }
+
     Answers ui_;
     std::unique_ptr<core::aplication> app_;
     tables::DataSession session_;
@@ -219,7 +275,8 @@ int rateCopy(const std::string& root, int number, int64_t startAt, double second
 /// own to change, and how far it got.
 struct JournalState {
     int lastSequence = 0;
-    std::map<std::string, int64_t> live;  // tag -> key
+    std::map<std::string, int64_t> live;    // orders: tag -> key
+    std::map<std::string, int64_t> powers;  // powers of attorney: tag -> key
 };
 
 /// Reads a copy's journal.  A line starting with a small letter is an
@@ -229,6 +286,9 @@ struct JournalState {
 ///   e SEQ TAG KEY AMOUNT / E SEQ      a changed amount
 ///   d SEQ TAG KEY / D SEQ             a deletion
 ///   r SEQ / R SEQ                     a journal report
+///   p SEQ TAG / P SEQ KEY             a new power of attorney, lines of SEQ
+///   w SEQ TAG KEY / W SEQ             its lines replaced by those of SEQ
+///   q SEQ TAG KEY / Q SEQ             its deletion
 /// An intention without its confirmation may or may not have happened: its
 /// document is left alone from then on.
 JournalState readJournal(const std::string& path) {
@@ -259,8 +319,23 @@ JournalState readJournal(const std::string& path) {
             case 'E':
                 state.live[tag] = key;
                 break;
+            case 'p':
+                fields >> tag;
+                break;
+            case 'P':
+                fields >> key;
+                state.powers[tag] = key;
+                break;
+            case 'w':
+            case 'q':
+                fields >> tag >> key;
+                state.powers.erase(tag);
+                break;
+            case 'W':
+                state.powers[tag] = key;
+                break;
             default:
-                break;  // D, r, R
+                break;  // D, Q, r, R
         }
     }
     return state;
@@ -285,41 +360,60 @@ private:
 };
 
 /// A copy of the storm: goes on from where its journal ends until it has
-/// done `quota` operations: 45 of a hundred new orders, 25 changes, 15
-/// deletions and 15 reports, each of its own documents.
+/// done `quota` operations.  Of a hundred: 36 new orders, 20 changes and 12
+/// deletions of them; 10 new powers of attorney, 8 changes of their lines
+/// and 6 deletions; 8 reports.  Each on documents of its own.
 int stormCopy(const std::string& root, int number, int quota, unsigned seed) {
     const std::string journalPath = root + "/journal" + std::to_string(number) + ".txt";
     JournalState state = readJournal(journalPath);
     Journal journal(journalPath);
     Copy copy(root, number);
     std::mt19937 random(seed * 7919 + static_cast<unsigned>(state.lastSequence));
+    auto anyOf = [&random](const std::map<std::string, int64_t>& live) {
+        auto it = live.begin();
+        std::advance(it, random() % live.size());
+        return *it;
+    };
     for (int sequence = state.lastSequence + 1; sequence <= quota; ++sequence) {
         const std::string seq = std::to_string(sequence);
         const int64_t amount = number * 1000000LL + sequence;
+        const std::string tag = "c" + std::to_string(number) + "-" + seq;
         int roll = static_cast<int>(random() % 100);
-        if (state.live.empty() && roll >= 45 && roll < 85) roll = 0;
-        if (roll < 45) {
-            const std::string tag = "c" + std::to_string(number) + "-" + seq;
+        if (state.live.empty() && roll >= 36 && roll < 68) roll = 0;
+        if (state.powers.empty() && roll >= 78 && roll < 92) roll = 68;
+        if (roll < 36) {
             journal.note("a " + seq + " " + tag + " " + std::to_string(amount));
             const int64_t key = copy.add(1 + sequence % 2, tag, amount);
             journal.note("A " + seq + " " + std::to_string(key));
             state.live[tag] = key;
-        } else if (roll < 85) {
-            auto it = state.live.begin();
-            std::advance(it, random() % state.live.size());
-            const std::string tag = it->first;
-            const int64_t key = it->second;
-            if (roll < 70) {
-                journal.note("e " + seq + " " + tag + " " + std::to_string(key) + " " +
-                             std::to_string(amount));
-                copy.edit(key, amount);
-                journal.note("E " + seq);
-            } else {
-                journal.note("d " + seq + " " + tag + " " + std::to_string(key));
-                state.live.erase(tag);
-                copy.remove(key);
-                journal.note("D " + seq);
-            }
+        } else if (roll < 56) {
+            const auto [its, key] = anyOf(state.live);
+            journal.note("e " + seq + " " + its + " " + std::to_string(key) + " " +
+                         std::to_string(amount));
+            copy.edit(key, amount);
+            journal.note("E " + seq);
+        } else if (roll < 68) {
+            const auto [its, key] = anyOf(state.live);
+            journal.note("d " + seq + " " + its + " " + std::to_string(key));
+            state.live.erase(its);
+            copy.remove("plat_por", key);
+            journal.note("D " + seq);
+        } else if (roll < 78) {
+            journal.note("p " + seq + " " + tag);
+            const int64_t key = copy.addPower(1 + sequence % 2, tag, sequence);
+            journal.note("P " + seq + " " + std::to_string(key));
+            state.powers[tag] = key;
+        } else if (roll < 86) {
+            const auto [its, key] = anyOf(state.powers);
+            journal.note("w " + seq + " " + its + " " + std::to_string(key));
+            copy.editPower(key, its, sequence);
+            journal.note("W " + seq);
+        } else if (roll < 92) {
+            const auto [its, key] = anyOf(state.powers);
+            journal.note("q " + seq + " " + its + " " + std::to_string(key));
+            state.powers.erase(its);
+            copy.remove("dover", key);
+            journal.note("Q " + seq);
         } else {
             journal.note("r " + seq);
             copy.report();
@@ -445,11 +539,11 @@ Storm storm(int operations) {
 
 // --- the checks of the tags ---
 
-/// Every tag of the order table, the event log and the counters (or of the
-/// tables named) holds exactly the table's rows, in the order of its key;
-/// prints one line per fault.
+/// Every tag of the tables of orders, powers of attorney and their lines,
+/// the event log and the counters (or of the tables named) holds exactly the table's rows, in the
+/// order of its key; prints one line per fault.
 int checkTags(const std::string& root, std::vector<std::string> names) {
-    if (names.empty()) names = {"plat_por", "log", "nom_doc"};
+    if (names.empty()) names = {"plat_por", "dover", "dov_sod", "log", "nom_doc"};
     tables::DataSession session;
     int faults = 0;
     for (const std::string& name : names) {
