@@ -2,6 +2,11 @@
 // Small services for the tables of a data session: flushing buffered edits,
 // opening the system tables of a form, and walking self-referencing trees (a numeric key and a
 // numeric parent key, 0 for a root).
+//
+// The tables opened here belong to the caller's session and stay open in
+// it.  Nothing is told to the user: an error of the table engine (a table
+// that is missing or damaged, a value that does not fit) passes on to the
+// caller as the engine threw it.
 
 #include <span>
 #include <string>

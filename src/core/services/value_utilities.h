@@ -1,6 +1,10 @@
 #pragma once
 // Small services for values and texts: cell addresses of a sheet, rounding
 // of marked-up prices, words of a text, and new unique keys.
+//
+// Each works on its arguments alone: no file, table or window, and no state
+// kept between calls, except NewId, which draws from the system's random
+// source (on the program's thread).  None reports to the user.
 
 #include <span>
 #include <string>

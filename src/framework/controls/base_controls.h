@@ -4,6 +4,9 @@
 // by container, to the form, which opens its shortcut menu (in a grid's
 // cell the container is the grid).  Option buttons, images, lines and plain
 // shapes keep a right click to themselves.
+//
+// A control belongs to its parent widget, as Qt has it, and lives on the
+// program's thread.
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -1,6 +1,7 @@
 #pragma once
 // The one expression language: index keys, filters, the event catalogue,
-// template cells, the report generator and colour rules.
+// template cells, the report generator and colour rules (docs/expressions.md
+// is its reference, with every built-in function).
 //
 // A text is parsed once (`Expression::parse`), compiled against the names and
 // functions of its use (`Expression::compile`) and evaluated many times

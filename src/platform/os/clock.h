@@ -1,6 +1,10 @@
 #pragma once
 // "Now" and "today" for the whole program.  Tests drive it; nothing else asks
 // the system for the time.
+//
+// clock() may be asked from any thread.  setClock() does not own the clock it
+// is given: the caller keeps it alive until it puts the system clock back
+// (setClock(nullptr)).  A ManualClock is for one thread.
 
 #include <cstdint>
 

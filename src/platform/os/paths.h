@@ -1,5 +1,11 @@
 #pragma once
 // Path names as the office types them: either slash, any letter case.
+//
+// The text functions only work on the text: they touch no file, keep no
+// state and never fail.  resolveCaseInsensitive reads folders through the
+// Vfs it is given and passes on its IoError (a missing folder is no error:
+// the answer is then nullopt); sameVolume asks the system and answers false
+// for what it cannot reach.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// The .frf template file, and its parser.
+// The .frf template file, and its parser (docs/frf-format.md is the
+// reference for those who write templates).
 //
 // A .frf file is UTF-8 text, one statement per line.  Blank lines and lines
 // whose first non-blank character is "#" are skipped.  Words are separated by

@@ -1,6 +1,11 @@
 #pragma once
 // Laid-out pages: what the layout engine makes and the painters draw.
 // Positions are millimetres from the page's top left corner.
+//
+// A Document is plain data, owned by whoever holds it, copied freely and
+// needing no window or font: a viewer, a PDF or a printer can be given the
+// same one.  Text is measured only through TextMeasure, so the layout runs
+// without Qt where a test measures in advance.
 
 #include <string>
 #include <vector>

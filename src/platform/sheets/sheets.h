@@ -13,6 +13,14 @@
 //
 // Formulas are written as for Excel: English function names, commas between
 // arguments, A1 references.  Texts are UTF-8.
+//
+// Terms: callers use it from the program's thread; only the one event answer
+// that WorkbookEvents names comes on the office's own.  office() gives
+// nullptr, never an exception, where there is no office; every later failure
+// of the office is a SheetError with a Russian message.  A Workbook handle is
+// the caller's, but the workbook is the office's: dropping the handle leaves
+// it open.  At shutdown() the office ends, with its hidden workbooks, unless
+// one of its workbooks is shown: then it stays, whole, with the user.
 
 #include <cstdint>
 #include <functional>

@@ -9,8 +9,8 @@
 //     class plat_gur final : public report {
 //     public:
 //         plat_gur() : report({.name = "plat_gur", .caption = "Журнал платежных поручений",
-//                              .r_id = 3, .def_report = "pl_gur.frf",
-//                              .def_report2 = "pl_gur.xls", .remove_list = "par,fir,pgrp,"}) {
+//                              .r_id = 16, .def_report = "pp_gurn.frf",
+//                              .def_report2 = "pp_gurn.xls", .remove_list = "par,fir,pgrp,"}) {
 //             arrangeSettings(framework::Column{period_, excel_});
 //         }
 //         void do_report() override {

@@ -1,6 +1,6 @@
 #pragma once
 // The template language: reading a marked-up template sheet into a report's
-// columns, groups and geometry.
+// columns, groups and geometry (docs/workbook-templates.md is its reference).
 //
 // Column A of the template sheet holds the band markers (PGHEAD, GRTITLE,
 // GROUP, GRFOOTER, DETAIL or DETAL, F, END); columns B onward are the
