@@ -151,9 +151,20 @@ void qfgrid::repaintMarks() {
 }
 
 void qfgrid::trackRow() {
-    const uint32_t r = table().eof() ? 0 : table().recno();
+    tables::Table* tracked = &table();
+    if (!options_.rn_alias.empty())
+        if (tables::Table* named = table().session().find(options_.rn_alias)) tracked = named;
+    const uint32_t r = tracked->eof() ? 0 : tracked->recno();
     row_change = r != cur_recno;
     if (row_change) cur_recno = r;
+}
+
+void qfgrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    _grid::currentChanged(current, previous);
+    // A move to another row is tracked once the record has followed it.
+    if (current.isValid() && previous.isValid() && current.row() == previous.row() &&
+        current.column() != previous.column())
+        trackRow();
 }
 
 bool qfgrid::keyOfCurrent(values::Value& key) {

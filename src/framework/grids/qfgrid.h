@@ -54,6 +54,9 @@ struct QfgridOptions {
     std::string dynamicbackcolor;  // colour expression of unmarked rows
     std::string drag_source = "Rdragsprav";
     std::string drag_sprname;  // the page whose marks a drop copies
+    /// The table (an alias of the grid's session) whose record number the
+    /// row tracking follows; empty: the grid's own.
+    std::string rn_alias;
     // Hooks of the grid's start, in this order, all optional (a hook of the
     // constructor cannot be a virtual method): before the selection is
     // made, after it, and last (the filter builder's grid fills my_init).
@@ -78,6 +81,9 @@ public:
     std::string old_filter;
     bool mark_loc = false;
     bool hider_mflag = false;
+    // Row tracking, after every change of row or column: the record number
+    // of the current row of `rn_alias` (the grid's own table when empty),
+    // and whether the last change moved to another row.
     uint32_t cur_recno = 0;
     bool row_change = true;
 
@@ -145,6 +151,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void createpodbor();

@@ -230,7 +230,14 @@ void cttree::select_node(int64_t nid) {
 void cttree::onCheck(int index, bool checked) {
     tables::Table& t = table();
     if (!t.seek(Value(keyOf(index)), s_.node_id)) return;
-    t.replace(s_.node_check_field, Value(checked));
+    // A row held elsewhere keeps its value, and so does its box; the error
+    // handler tells the user why.
+    try {
+        t.replace(s_.node_check_field, Value(checked));
+    } catch (...) {
+        setcellcheck(index, !checked);
+        throw;
+    }
     core::Data_Flush(t.session());
 }
 

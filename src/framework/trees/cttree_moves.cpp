@@ -119,11 +119,26 @@ bool cttree::move_node(int nsoursenode, int ntargetnode, int ntype) {
         TreeHold hold(*this, form_);
         refusal = tableRefusal(moved, parent);
         if (refusal.empty()) {
+            // Where the node stood, for a move that its row refuses.
+            QTreeWidgetItem* node = item(nsoursenode);
+            QTreeWidgetItem* formerParent = node ? node->parent() : nullptr;
+            const int formerPlace = formerParent ? formerParent->indexOfChild(node) : -1;
             if (!movenode(nsoursenode, ntargetnode, ntype)) {
                 refusal = kRefused;
             } else {
                 const int now = finddata(Value(moved));
-                data_update(moved, nodeparent(now) <= 0 ? s_.root_id : keyOf(nodeparent(now)));
+                try {
+                    data_update(moved, nodeparent(now) <= 0 ? s_.root_id : keyOf(nodeparent(now)));
+                } catch (...) {
+                    // A row held elsewhere keeps its parent: so does its node.
+                    if (formerParent && node->parent()) {
+                        const bool expanded = node->isExpanded();
+                        node->parent()->takeChild(node->parent()->indexOfChild(node));
+                        formerParent->insertChild(formerPlace, node);
+                        node->setExpanded(expanded);
+                    }
+                    throw;
+                }
                 ensurevisible(now);
                 setselected(now);
                 done = true;

@@ -15,6 +15,7 @@
 
 #include "framework/grids/qfgrid.h"
 #include "framework/grids/quick_find.h"
+#include "framework/support/keys.h"
 #include "grid_fixture.h"
 
 namespace plat::framework {
@@ -56,6 +57,31 @@ TEST_F(QfgridTest, MarkingDownwardsOnTheLastRowMarksItAndGoesPastTheEnd) {
     EXPECT_TRUE(t.eof());
     grid->podbor(1, Value(1));
     EXPECT_EQ(grid->podbor_cnt(), 1);
+}
+
+TEST_F(QfgridTest, RowTrackingTellsAMoveToAnotherRowFromAChangeOfColumn) {
+    tables::Table& t = makeNumbered(5);
+    auto grid = gridOver(t);
+    fwtest::press(*grid, Qt::Key_Down);
+    EXPECT_TRUE(grid->row_change);
+    EXPECT_EQ(grid->cur_recno, 2u);
+    fwtest::press(*grid, Qt::Key_Right);
+    EXPECT_FALSE(grid->row_change);
+    EXPECT_EQ(grid->cur_recno, 2u);
+
+    // Tracking another table of the session follows that table's record.
+    tables::CreateOptions o;
+    o.fields = {{"N", tables::dbf::FieldType::Numeric, 3, 0}};
+    tables::Table& other = session.createCursor("pointer", o);
+    for (int i = 0; i < 4; ++i) other.append(std::vector<tables::Assignment>{{"n", Value(i)}});
+    QfgridOptions tracking = options();
+    tracking.rn_alias = "pointer";
+    qfgrid follower(t, tracking);
+    follower.show();
+    fwtest::settle();
+    other.go(4);
+    fwtest::press(follower, Qt::Key_Down);
+    EXPECT_EQ(follower.cur_recno, 4u);
 }
 
 TEST_F(QfgridTest, InvertingWithNothingMarkedMarksEveryRow) {

@@ -145,6 +145,28 @@ TEST_F(TreeTest, AMoveWaitsForTheNamedLockOfTheTable) {
     EXPECT_EQ(parentOf(2), 1);
 }
 
+TEST_F(TreeTest, AMoveOfARowHeldElsewhereLeavesItsNodeWhereItWas) {
+    tree_host& form = openTree({{1, 0, "A"}, {2, 0, "B"}, {3, 0, "C"}, {4, 2, "D"}});
+    framework::cttree& tree = form.tree();
+    // Another workstation edits B.
+    tables::Table& partn = open("partn");
+    ASSERT_TRUE(partn.seek(Value(2), "kod"));
+    ASSERT_TRUE(partn.lockRecord());
+    ui().alerts.clear();
+    core::runCommand("move", [&] { move(tree, 2, 3, 0); });
+    EXPECT_FALSE(ui().alerts.empty()) << "the user is told the row is held";
+    EXPECT_EQ(parentOf(2), 0);
+    EXPECT_EQ(path(tree, 2), "/B");
+    EXPECT_EQ(path(tree, 4), "/B/D");
+    const int root = 0;
+    EXPECT_EQ(tree.nextsibling(tree.firstchild(root)), tree.finddata(Value(2)))
+        << "B keeps its place among its siblings";
+    partn.unlockAll();
+    EXPECT_TRUE(move(tree, 2, 3, 0));
+    EXPECT_EQ(parentOf(2), 3);
+    EXPECT_EQ(path(tree, 4), "/C/B/D");
+}
+
 TEST_F(TreeTest, ATickWritesOnlyItsRowAndAReloadOpensTheTickedBranches) {
     framework::TreeSettings settings = groupTree();
     settings.node_check_field = "mark";
@@ -167,6 +189,28 @@ TEST_F(TreeTest, ATickWritesOnlyItsRowAndAReloadOpensTheTickedBranches) {
     EXPECT_EQ(ticked, 2);
     ASSERT_TRUE(grp.seek(Value(4), "kod"));
     EXPECT_TRUE(grp.value("mark").logical());
+}
+
+TEST_F(TreeTest, ATickOnARowHeldElsewhereIsUndoneAndTold) {
+    framework::TreeSettings settings = groupTree();
+    settings.node_check_field = "mark";
+    tree_host& form = openTree({{1, 0, "A"}, {2, 1, "B"}}, settings, true);
+    framework::cttree& tree = form.tree();
+    tables::DataSession other;
+    core::setenvir(other);
+    tables::Table& held = other.open(installation().work() + "/grpmark.dbf");
+    ASSERT_TRUE(held.seek(Value(2), "kod"));
+    ASSERT_TRUE(held.lockRecord());
+    ui().alerts.clear();
+    QTreeWidgetItem* b = tree.item(tree.finddata(Value(2)));
+    b->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(tree.cellcheck(tree.finddata(Value(2))));
+    EXPECT_FALSE(ui().alerts.empty()) << "the user is told the row is held";
+    held.unlockAll();
+    ASSERT_TRUE(held.seek(Value(2), "kod"));
+    EXPECT_FALSE(held.value("mark").logical());
+    b->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(tree.cellcheck(tree.finddata(Value(2))));
 }
 
 TEST_F(TreeTest, NodeUpdateRenamesAKnownRowAndPlacesANewOneBesideTheSelectedNode) {

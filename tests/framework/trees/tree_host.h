@@ -36,31 +36,20 @@ public:
     std::vector<int> modes;
 };
 
-/// The form: `partn` as "grp" (or a cursor "grp" with a mark), the tree
-/// over it.
+/// The form: `partn` as "grp" (or a table of groups with a mark, when
+/// `marksFile` names one), the tree over it.
 class tree_host final : public framework::dataform {
 public:
-    tree_host(framework::TreeSettings settings, bool withMarks)
+    tree_host(framework::TreeSettings settings, std::string marksFile)
         : dataform({.name = "tree_host", .caption = "Дерево"}),
           settings_(std::move(settings)),
-          marks_(withMarks) {}
+          marksFile_(std::move(marksFile)) {}
 
     probe_tree& tree() { return *tree_; }
 
 protected:
     bool opendata() override {
-        if (marks_) {
-            using tables::dbf::FieldType;
-            tables::CreateOptions o;
-            o.fields = {{"KOD", FieldType::Numeric, 5, 0},
-                        {"PARENT_KOD", FieldType::Numeric, 5, 0},
-                        {"NAME", FieldType::Character, 40, 0},
-                        {"MARK", FieldType::Logical, 1, 0}};
-            o.tags = {{.name = "KOD", .key = "kod"}};
-            session().createCursor("grp", o);
-        } else {
-            session().open("partn", {.alias = "grp"});
-        }
+        session().open(marksFile_.empty() ? std::string("partn") : marksFile_, {.alias = "grp"});
         setMainAlias("grp");
         return true;
     }
@@ -73,7 +62,7 @@ protected:
 
 private:
     framework::TreeSettings settings_;
-    bool marks_;
+    std::string marksFile_;
     std::unique_ptr<probe_tree> tree_;
 };
 
@@ -90,24 +79,33 @@ inline framework::TreeSettings groupTree() {
 
 class TreeTest : public ListData {
 protected:
-    /// Writes the rows into `partn` (unless the tree has its own cursor) and
-    /// opens the form.
+    /// Writes the rows into `partn` (or, with marks, into a table of groups
+    /// with a mark in the working folder) and opens the form.
     tree_host& openTree(const std::vector<GroupRow>& rows,
                         framework::TreeSettings settings = groupTree(), bool withMarks = false) {
-        if (!withMarks)
-            for (const GroupRow& r : rows) addGroup(r);
-        forms().add("tree_host", [settings, withMarks] {
-            return std::make_unique<tree_host>(settings, withMarks);
-        });
-        auto* form = openForm<tree_host>("tree_host");
-        EXPECT_NE(form, nullptr);
+        std::string marksFile;
         if (withMarks) {
-            tables::Table& grp = form->session().table("grp");
+            using tables::dbf::FieldType;
+            marksFile = installation().work() + "/grpmark.dbf";
+            tables::Table& grp =
+                session().create(marksFile, {.fields = {{"KOD", FieldType::Numeric, 5, 0},
+                                                        {"PARENT_KOD", FieldType::Numeric, 5, 0},
+                                                        {"NAME", FieldType::Character, 40, 0},
+                                                        {"MARK", FieldType::Logical, 1, 0}},
+                                             .tags = {{.name = "KOD", .key = "kod"}},
+                                             .open = {.exclusive = false}});
             for (const GroupRow& r : rows)
                 grp.append(std::vector<tables::Assignment>{
                     {"kod", r.kod}, {"parent_kod", r.parent}, {"name", r.name}, {"mark", r.mark}});
-            form->tree().load_data();
+            session().close(grp);
+        } else {
+            for (const GroupRow& r : rows) addGroup(r);
         }
+        forms().add("tree_host", [settings, marksFile] {
+            return std::make_unique<tree_host>(settings, marksFile);
+        });
+        auto* form = openForm<tree_host>("tree_host");
+        EXPECT_NE(form, nullptr);
         return *form;
     }
     void addGroup(const GroupRow& r) {
