@@ -3,8 +3,10 @@
 #include "admin/desk/about_form.h"
 #include "admin/desk/calculator_form.h"
 #include "admin/desk/calendar_form.h"
+#include "admin/desk/desk_calculator_form.h"
 #include "admin/desk/game_form.h"
 #include "admin/desk/period_form.h"
+#include "admin/desk/puzzle_form.h"
 #include "admin/desk/value_prompt.h"
 #include "admin/journals/audit_form.h"
 #include "admin/journals/error_journal.h"
@@ -79,11 +81,13 @@ void listForms(core::FormRegistry& forms) {
     list<admin::journals::viewlog>(forms, "viewlog");  // opened by no menu
     // the desk tools
     list<admin::calcul>(forms, "calcul");
+    list<admin::deskcalc>(forms, "deskcalc");
     list<admin::calendar>(forms, "calendar");
     list<admin::get_dper>(forms, "get_dper");
     list<admin::get_valu>(forms, "get_valu");
     list<admin::myinfo>(forms, "myinfo");
     list<admin::game>(forms, "game");
+    list<admin::puzzle>(forms, "puzzle");
     // settings of the profile and of this copy of the program
     list<documents::prog_set>(forms, "prog_set");
     list<admin::number>(forms, "number");

@@ -42,6 +42,9 @@ void ServiceMenu::buildOtherPad(QAction* before) {
     calendar->setStatusTip("Вызов программы - календаря");
     calendar->setShortcut(QKeySequence("F12"));
     calendar->setIcon(picture("calendar.bmp"));
+    QAction* desk = formBar(*menu, "Калькулятор", "deskcalc", "deskcalc");
+    desk->setShortcut(QKeySequence("Ctrl+F11"));
+    desk->setIcon(picture("calculat.bmp"));
     formBar(*menu, "Установка рабочей даты", "td_set", "td_set");
     menu->addSeparator();
     QAction* password = formBar(*menu, "Смена пароля", "setpas", "setpas");
@@ -93,6 +96,7 @@ void ServiceMenu::buildOtherPad(QAction* before) {
     QMenu* games = menu->addMenu("Игры");
     games->setObjectName("games");
     games->setIcon(picture("game.bmp"));
+    formBar(*games, "Пятнашки", "puzzle", "puzzle");
     formBar(*games, "Тетрис", "Game", "Game");
 }
 

@@ -3,10 +3,11 @@
 # In the program: a new payment order, F11 in its amount (the calculator
 # opens on the amount, "*2" and Enter write the double back), F12 in its
 # date (the calendar opens beside it, Right and Enter pick the same weekday
-# a week on), and the game from the menu "Прочее...".  On a screen with a
-# period: Alt+Down opens the period picker on its quarter, Up steps to the
-# next quarter, Enter writes it back; Shift+Down in the amount opens the
-# calculator beside its "..." button.
+# a week on), the puzzle, the desk calculator (Ctrl+F11) and the game from
+# the menu "Прочее...".  On a screen with a period: Alt+Down opens the
+# period picker on its quarter, Up steps to the next quarter, Enter writes it
+# back; Shift+Down in the amount opens the calculator beside its "..."
+# button.
 #
 #   desk_window_test.sh PROGRAM SETUP SAMPLE DATA_FOLDER HOST [SHOTS_FOLDER]
 #
@@ -80,8 +81,24 @@ PY
 )
 [[ $saved == "2469.00 08.06.2026" ]] || fail "the order holds '$saved', not '2469.00 08.06.2026'"
 
-step="the game"
+step="the puzzle"
 keys alt+p Up Right Return
+until_true 20 active_named 'Пятнашки' || fail "the menu opened no puzzle"
+keys Left Up Right Down
+shot puzzle
+xdotool key Escape
+until_true 20 gone '^Пятнашки$' || fail "Esc did not close the puzzle"
+
+step="the desk calculator"
+xdotool key ctrl+F11
+until_true 20 active_named 'Калькулятор' || fail "Ctrl+F11 opened no desk calculator"
+xdotool type --delay 30 '12,5*4='
+shot desk_calculator
+xdotool key Escape
+until_true 20 gone '^Калькулятор$' || fail "Esc did not close the desk calculator"
+
+step="the game"
+keys alt+p Up Right Down Return
 until_true 20 active_named 'Т Е Т Р И С !!!' || fail "the menu opened no game"
 xdotool sleep 1.5
 keys Left Left Up
@@ -131,4 +148,4 @@ wait "${pids[-1]}" || true
 held=$(tr '\n' ' ' <"$root/host.log")
 [[ $held == *"summa=7.30 start=01.07.24 end=30.09.24"* ]] ||
     fail "the screen holds '$held', not the amount 7.30 and the third quarter of 2024"
-echo "calculator, calendar, game, period picker: all from the keyboard"
+echo "calculators, calendar, puzzle, game, period picker: all from the keyboard"

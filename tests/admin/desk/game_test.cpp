@@ -1,13 +1,20 @@
 // The game's window over a fresh installation: its keys, the end of a game
 // with the winner's name, and the table of winners where it is found and
-// where it is made.
+// where it is made.  The desk accessories' windows, the puzzle and the desk
+// calculator: their keys and clicks, and that they are no forms of the
+// framework.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 
+#include "admin/desk/desk_calculator_form.h"
 #include "admin/desk/game_form.h"
+#include "admin/desk/puzzle_form.h"
 #include "admin/desk/winners.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
@@ -204,6 +211,76 @@ TEST(Winners, TheNameIsTrimmedCutAndNeverEmpty) {
     };
     EXPECT_EQ(admin::winnerName(letters(30)), letters(25));  // letters, not bytes
     EXPECT_EQ(admin::winnerName("Оля 😀"), "Оля");            // a character the table cannot hold
+}
+
+// The puzzle opened by name, with the gap in the middle of the board.
+TEST(PuzzleWindow, KeysAndClicksSlideTilesAndTheLineCountsThem) {
+    qtApp();
+    TestInstallation place;
+    place.forms().add("puzzle", [] { return std::make_unique<admin::puzzle>(); });
+    auto* form = dynamic_cast<admin::puzzle*>(place.forms().ShowForm("puzzle"));
+    settle();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Пятнашки");
+    EXPECT_FALSE(form->rules().solved());  // dealt at opening
+    // a desk accessory: the menus that need every form closed stay open
+    EXPECT_EQ(place.forms().frameworkFormCount(), 0);
+
+    ASSERT_TRUE(form->rules().setBoard({1, 2, 3, 4, 5, 6, 0, 7, 9, 10, 11, 8, 13, 14, 15, 12}));
+    auto& board = *static_cast<admin::TileBoard*>(named(*form, "tiles"));
+    press(board, Qt::Key_Left);  // 7 into the gap
+    EXPECT_EQ(form->rules().at(1, 2), 7);
+    EXPECT_EQ(form->status(), "Сделано 1 ход");
+    // a click on the gap's column pushes 8 and 12 up: solved; a click on
+    // a solved board changes nothing
+    const int step = board.tileSide() + 4;
+    const auto centre = [&](int row, int column) {
+        return QPoint(4 + column * step + step / 2, 4 + row * step + step / 2);
+    };
+    QTest::mouseClick(&board, Qt::LeftButton, {}, centre(3, 3));
+    EXPECT_TRUE(form->rules().solved());
+    EXPECT_EQ(form->status(), "Собрано за 2 хода!");
+    QTest::mouseClick(&board, Qt::LeftButton, {}, centre(3, 2));
+    EXPECT_EQ(form->rules().moves(), 2);
+
+    type(board, "т");  // N on the Russian layout: a new deal
+    EXPECT_FALSE(form->rules().solved());
+    EXPECT_EQ(form->status(), "Сделано 0 ходов");
+    press(board, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(place.forms().GetFormByName("puzzle"), nullptr);
+}
+
+TEST(DeskCalculatorWindow, TypedAndClickedKeysReachTheDisplay) {
+    qtApp();
+    TestInstallation place;
+    place.forms().add("deskcalc", [] { return std::make_unique<admin::deskcalc>(); });
+    auto* form = dynamic_cast<admin::deskcalc*>(place.forms().ShowForm("deskcalc"));
+    settle();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Калькулятор");
+    EXPECT_EQ(place.forms().frameworkFormCount(), 0);
+    type(*form, "12,5+0.5");  // the comma is the point too
+    EXPECT_EQ(qobject_cast<QLabel*>(named(*form, "waiting"))->text(), "+");
+    press(*form, Qt::Key_Backspace);
+    press(*form, Qt::Key_Return);
+    EXPECT_EQ(form->display(), "12.5");
+    const auto click = [form](const QString& caption) {
+        for (QPushButton* key : form->findChildren<QPushButton*>())
+            if (key->text() == caption) return QTest::mouseClick(key, Qt::LeftButton);
+        ADD_FAILURE() << caption.toStdString();
+    };
+    click("*");
+    click("2");
+    click("=");
+    EXPECT_EQ(form->display(), "25");
+    press(*form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "25");
+    press(*form, Qt::Key_Delete);
+    EXPECT_EQ(form->display(), "0");
+    press(*form, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(place.forms().GetFormByName("deskcalc"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 plat_add_test(admin_desk_rules_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/arithmetic_test.cpp ${CMAKE_CURRENT_LIST_DIR}/falling_blocks_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/month_cells_test.cpp ${CMAKE_CURRENT_LIST_DIR}/period_rules_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/sliding_tiles_test.cpp ${CMAKE_CURRENT_LIST_DIR}/desk_calculator_test.cpp
   LIBS plat_admin_desk_rules LABELS admin)
 plat_add_test(admin_desk_forms_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/desk_forms_test.cpp

@@ -93,12 +93,12 @@ xdotool key Return
 xdotool sleep 0.5
 xdotool key Escape
 until_true 20 active_named 'Платежные поручения' || fail "Esc did not close the counters"
-counters | grep -qx 100 || fail "the number typed was not stored"
+counters | grep -x 100 >/dev/null || fail "the number typed was not stored"
 
 step="the working date"
 xdotool key alt+p
 xdotool sleep 0.3
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 until_true 20 active_named 'Установка  рабочей даты' || fail "the bar did not open the working date"
 xdotool key ctrl+a
 xdotool type --delay 20 '010726'

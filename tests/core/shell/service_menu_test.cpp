@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <set>
 
+#include "../../support/qt_app.h"
 #include "core/settings/settings_file.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/main_window.h"
 #include "core/shell/popup_bars.h"
 #include "fake_form.h"
-#include "qt_test_app.h"
 #include "recording_interaction.h"
 
 namespace plat::core {
@@ -168,6 +168,20 @@ TEST_F(ServiceMenuTest, HotKeysReachTheirBars) {
     QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
     EXPECT_TRUE(pad("prochee")->isVisible());
     pad("prochee")->close();
+}
+
+TEST_F(ServiceMenuTest, TheDeskAccessoriesOpenFromTheirBars) {
+    for (const char* name : {"deskcalc", "puzzle", "game"})
+        forms.add(name, [this, name] { return std::make_unique<test::FakeForm>(name, calls); });
+    menu->refresh();
+    QTest::keyClick(&window, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_NE(forms.GetFormByName("deskcalc"), nullptr);
+    QStringList games;
+    for (QAction* bar : window.menuBar()->findChild<QMenu*>("games")->actions())
+        games << bar->text();
+    EXPECT_EQ(games, (QStringList{"Пятнашки", "Тетрис"}));
+    find("puzzle")->trigger();
+    EXPECT_NE(forms.GetFormByName("puzzle"), nullptr);
 }
 
 TEST_F(ServiceMenuTest, TheLockHidesEveryWindowAndShowsBackWhatIsLeft) {

@@ -142,7 +142,7 @@ xdotool windowactivate --sync "$main" || true
 xdotool key alt+p
 xdotool sleep 0.3
 # The bars that want every window closed are passed over.
-for _ in 1 2 3 4 5 6; do xdotool key Down; done
+for _ in 1 2 3 4 5 6 7; do xdotool key Down; done
 xdotool key Return
 until_true 20 shown '^Панели инструментов$' || fail "the menu opened no toolbar settings"
 shot toolbar_settings
