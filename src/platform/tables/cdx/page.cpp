@@ -165,7 +165,7 @@ Node decodePage(std::span<const std::byte> page, uint32_t offset, const KeyForma
         // Entries rise strictly; a page that says otherwise is garbage, and
         // walks rely on it to notice a neighbour link that leads back.
         if (i > 0 && (order < 0 || (order == 0 && recno <= prevRecno))) damaged(fileName, offset);
-        node.entries.emplace_back(key, recno);
+        node.entries.push_back({key, recno});
         prevRecno = recno;
     }
     return node;
