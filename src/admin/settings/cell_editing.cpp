@@ -281,6 +281,13 @@ bool CellEditing::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    // The list going out of sight (its form closing, which then closes its
+    // tables) writes an open box at once, or drops it when it cannot be
+    // written: a box left open would write later into closed tables.
+    if (watched == &grid_ && type == QEvent::Hide && editor_) {
+        if (!finish()) cancel();
+        return false;
+    }
     if (watched == &grid_ && type == QEvent::KeyPress && !editor_)
         return gridKey(*static_cast<QKeyEvent*>(event));
     if (watched == grid_.viewport() && !editor_) {

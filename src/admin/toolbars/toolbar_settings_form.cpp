@@ -1,10 +1,10 @@
 // The toolbar settings form.
 #include "admin/toolbars/toolbar_settings_form.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "admin/common/list_dialog.h"
 #include "core/settings/settings_file.h"
 #include "core/shell/pictures.h"
 #include "core/shell/start_toolbars.h"
@@ -60,7 +60,13 @@ tbset::tbset()
               .childWindow = false,
               .sizable = false}) {}
 
-tbset::~tbset() = default;
+tbset::~tbset() {
+    // The events of the grid's going are not the form's to look at.
+    if (grid_) {
+        grid_->viewport()->removeEventFilter(this);
+        grid_->removeEventFilter(this);
+    }
+}
 
 bool tbset::opendata() {
     tables::Table& source = session().open("tblist", {.readOnly = true});
@@ -100,11 +106,10 @@ bool tbset::befor_init() {
             .is_sorted = false}};
     grid_ = std::make_unique<framework::qfgrid>(*list_, std::move(options), this);
     grid_->setRowHeightPixels(kRowHeight);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid_->setItemDelegateForColumn(kPictureColumn, new PictureCell(grid_.get()));
-    grid_->horizontalHeader()->setStretchLastSection(true);  // the names fill the list
-    grid_->setMinimumSize(22 + 26 + 200 + 24, kRowHeight * 5 + 24);
+    fillDialog(*grid_, 22 + 26 + 200, kRowHeight, 5);
+    withoutMaximise(*this);
     grid_->viewport()->installEventFilter(this);
     grid_->installEventFilter(this);
     arrange(framework::Column{*grid_});
@@ -113,16 +118,8 @@ bool tbset::befor_init() {
 }
 
 void tbset::commands(framework::dogr& registry) {
-    registry.setkey({.pad = "Запомнить",
-                     .key = "Enter",
-                     .message = "Запомнить",
-                     .command = framework::Command("save()", [this] { save(); }),
-                     .button = true});
-    registry.setkey({.pad = "Закрыть",
-                     .key = "Esc",
-                     .message = "Закрыть",
-                     .command = framework::Command("release()", [this] { release(); }),
-                     .button = true});
+    addActCloseKeys(
+        registry, "Запомнить", [this] { save(); }, [this] { release(); });
 }
 
 bool tbset::eventFilter(QObject* watched, QEvent* event) {

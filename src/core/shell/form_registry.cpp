@@ -37,6 +37,12 @@ bool FormRegistry::knows(std::string_view formName) const {
     return factories_.count(folded(formName)) != 0;
 }
 
+std::vector<std::string> FormRegistry::formNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : factories_) names.push_back(name);
+    return names;
+}
+
 void FormRegistry::addWindow(QWidget& window, const std::string& name) {
     windows_.emplace_back(&window, name);
 }

@@ -63,6 +63,8 @@ public:
     /// Lists a form; a second listing of a name replaces the first.
     void add(const std::string& formName, FormFactory make);
     bool knows(std::string_view formName) const;
+    /// The names listed, in lower case and in order.
+    std::vector<std::string> formNames() const;
     /// A window that is not a form but is reached by name (a toolbar).
     void addWindow(QWidget& window, const std::string& name);
 

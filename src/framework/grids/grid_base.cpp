@@ -162,7 +162,9 @@ void _grid::syncCurrent() {
 }
 
 void _grid::syncScrollBar() {
-    if (parked_) return;
+    // A hidden grid reads nothing: its form may have closed its tables and
+    // wait only to be deleted.  Shown again, it takes the bar up anew.
+    if (parked_ || !isVisible()) return;
     QScrollBar* bar = verticalScrollBar();
     QSignalBlocker block(bar);
     bar->setRange(0, rows_->maxEstimate());
@@ -295,6 +297,9 @@ void _grid::focusInEvent(QFocusEvent* event) {
     syncing_ = true;
     QTableView::focusInEvent(event);
     syncing_ = false;
+    // A late activation of a window that has closed reaches a hidden grid,
+    // whose form may have closed its tables: it is not entered.
+    if (!isVisible()) return;
     if (!parked_) {
         const int row = rows_->currentRow();
         if (!table().eof() && (row < 0 || row >= rows_->pageRows()))
@@ -318,6 +323,7 @@ void _grid::showEvent(QShowEvent* event) {
         if (!saved_name.empty()) restore_data();
     }
     if (!poll_.isActive() && !parked_) poll_.start();
+    syncScrollBar();
 }
 
 void _grid::my_setfocus() {
@@ -356,6 +362,7 @@ bool _grid::catchUp() {
 }
 
 void _grid::pollChanges() {
+    if (!isVisible()) return;  // see syncScrollBar
     // A timer's slot lets nothing out: a brief fault of the shared folder
     // must not end the program.
     try {

@@ -10,7 +10,7 @@
 namespace plat::framework {
 
 mark_but::mark_but(qfgrid& grid, int column)
-    : QStyledItemDelegate(&grid), grid_(grid), column_(column) {
+    : QStyledItemDelegate(&grid), grid_(grid), column_(column), viewport_(grid.viewport()) {
     setObjectName("Mark_but1");
     grid.setItemDelegateForColumn(column, this);
     grid.viewport()->setMouseTracking(true);
@@ -27,6 +27,9 @@ void mark_but::paint(QPainter* painter, const QStyleOptionViewItem& option,
     Selection* selection = grid_.selection();
     if (!selection) return;
     const bool marked = selection->isMarked(grid_.rows().keyAt(index.row()));
+    // An unmarked row shows the greyed mark only where the button stands,
+    // on the current row: a column of grey ticks reads as all marked.
+    if (!marked && index.row() != grid_.currentIndex().row()) return;
     const int side = std::min({option.rect.height() - 4, option.rect.width() - 4, 16});
     if (side <= 0) return;
     const QRect place(option.rect.center().x() - side / 2 + 1,
@@ -36,7 +39,7 @@ void mark_but::paint(QPainter* painter, const QStyleOptionViewItem& option,
 }
 
 bool mark_but::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_.viewport() && event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::MouseMove && watched == viewport_) {
         const auto* move = static_cast<QMouseEvent*>(event);
         const bool over = grid_.indexAt(move->position().toPoint()).column() == column_;
         if (over && grid_.viewport()->cursor().shape() != Qt::PointingHandCursor)

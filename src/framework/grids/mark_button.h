@@ -27,6 +27,9 @@ protected:
 private:
     qfgrid& grid_;
     int column_;
+    // The grid's viewport, which the filter compares without asking the
+    // grid: the viewport goes before the delegate as the grid is destroyed.
+    QWidget* viewport_;
 };
 
 }  // namespace plat::framework

@@ -18,21 +18,9 @@ void removeTableFiles(os::Vfs& vfs, const std::string& dbf) {
             vfs.remove(*found);
 }
 
-}  // namespace
-
-Table& DataSession::createIn(os::Vfs& vfs, const std::string& path, const CreateOptions& options,
-                             bool temporary) {
-    std::string alias =
-        values::toLower(options.open.alias.empty() ? os::stemOf(path) : options.open.alias);
-    if (find(alias)) throw TableError(path, "Псевдоним " + alias + " уже используется");
-    if (os::resolveCaseInsensitive(vfs, path)) {
-        if (!options.overwrite) throw TableError(path, "Файл " + path + " уже существует");
-        removeTableFiles(vfs, path);
-    }
-    std::string folder = os::parentOf(path);
-    if (!folder.empty()) vfs.createDirectories(folder);
-    dbf::TableStructure structure = dbf::TableStructure::make(
-        options.fields, {options.codePage, false, path});  // addTag sets the flag
+/// Writes an empty table of that structure: its .dbf and, with memo fields,
+/// its .fpt, each synced.
+void writeEmptyTable(os::Vfs& vfs, const std::string& path, const dbf::TableStructure& structure) {
     {
         DirectStore store(vfs.open(path, {.create = true, .truncate = true}));
         dbf::writeHeader(store, structure, {os::clock().today(), 0, 0});
@@ -44,34 +32,91 @@ Table& DataSession::createIn(os::Vfs& vfs, const std::string& path, const Create
         dbf::MemoFile::create(memo);
         memo.sync();
     }
-    if (!temporary && !folder.empty()) vfs.syncDirectory(folder);
+}
+
+/// Puts the files of the table built at `built` in place of the table
+/// `target` (whose .fpt and .cdx keep their own names' letter case): the
+/// memo and the index first, the .dbf last.
+void replaceTableFiles(os::Vfs& vfs, const std::string& built, const std::string& target) {
+    for (const char* ext : {"fpt", "cdx"}) {
+        std::string made = os::withExtension(built, ext);
+        std::optional<std::string> old =
+            os::resolveCaseInsensitive(vfs, os::withExtension(target, ext));
+        if (vfs.exists(made))
+            vfs.rename(made, old.value_or(os::withExtension(target, ext)));
+        else if (old)
+            vfs.remove(*old);
+    }
+    vfs.rename(built, target);
+}
+
+}  // namespace
+
+Table& DataSession::createIn(os::Vfs& vfs, const std::string& path, const CreateOptions& options,
+                             bool temporary) {
+    std::string alias =
+        values::toLower(options.open.alias.empty() ? os::stemOf(path) : options.open.alias);
+    if (find(alias)) throw TableError(path, "Псевдоним " + alias + " уже используется");
+    // Every check comes before any file is touched: a create that fails
+    // leaves the table it was to replace as it was.
+    dbf::TableStructure structure = dbf::TableStructure::make(
+        options.fields, {options.codePage, false, path});  // addTag sets the flag
+    std::optional<std::string> existing = os::resolveCaseInsensitive(vfs, path);
+    if (existing && !options.overwrite) throw TableError(path, "Файл " + path + " уже существует");
+    if (existing) {
+        auto held = impl_->files.find(*existing);
+        if (held != impl_->files.end() && !held->second.expired())
+            throw TableError(*existing, "Файл " + *existing + " уже открыт в этом сеансе");
+    }
+    std::string folder = os::parentOf(path);
+    if (!folder.empty()) vfs.createDirectories(folder);
 
     OpenOptions open = options.open;
-    bool exclusive = temporary || open.exclusive.value_or(true);
-    bool reopen = !options.tags.empty() && !exclusive;
-    OpenOptions first = open;
-    first.exclusive = exclusive || reopen;
-    first.alias = alias;
-    Table* table = nullptr;
+    open.alias = alias;
+    open.exclusive = temporary || open.exclusive.value_or(true);
     if (temporary) {
+        if (existing) removeTableFiles(vfs, *existing);
+        writeEmptyTable(vfs, path, structure);
         FilesConfig config{&vfs, path, false, true, true, dbf::Validation::Full, &scratchVfs()};
         auto files = std::make_shared<TableFiles>(config);
         auto t =
             std::unique_ptr<Table>(new Table(std::make_unique<CursorState>(*this, files, alias)));
         impl_->tables.push_back(std::move(t));
-        table = impl_->tables.back().get();
-    } else {
-        table = &this->open(path, first);
+        Table& table = *impl_->tables.back();
+        for (const TagRequest& tag : options.tags) table.addTag(tag);
+        if (!options.tags.empty()) table.setOrder({});
+        table.goTop();
+        return table;
     }
-    for (const TagRequest& tag : options.tags) table->addTag(tag);
-    if (!options.tags.empty()) table->setOrder({});
-    if (reopen) {
-        close(*table);
-        open.alias = alias;
-        table = &this->open(path, open);
+
+    // The new table is built whole, tags and all, beside the old one under a
+    // name of its own, and only then renamed over it.
+    const std::string target = existing.value_or(path);
+    const std::string built = os::joinPath(folder, os::stemOf(target) + "~new.dbf");
+    removeTableFiles(vfs, built);  // left by a create that was cut off
+    try {
+        writeEmptyTable(vfs, built, structure);
+        if (!options.tags.empty()) {
+            OpenOptions tagging = open;
+            tagging.exclusive = true;
+            Table& table = this->open(built, tagging);
+            for (const TagRequest& tag : options.tags) table.addTag(tag);
+            close(table);
+        }
+    } catch (...) {
+        if (Table* table = find(alias)) close(*table);
+        try {
+            removeTableFiles(vfs, built);
+            vfs.remove(os::withExtension(built, "tjn"));
+        } catch (const os::IoError&) {
+            // the failure that brought us here is the one to report
+        }
+        throw;
     }
-    table->goTop();
-    return *table;
+    replaceTableFiles(vfs, built, target);
+    vfs.remove(os::withExtension(built, "tjn"));  // the retired journal of the tagging
+    if (!folder.empty()) vfs.syncDirectory(folder);
+    return this->open(target, open);
 }
 
 Table& DataSession::create(std::string_view path, const CreateOptions& options) {

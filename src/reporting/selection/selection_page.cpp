@@ -7,11 +7,11 @@
 #include <QSplitter>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "core/ui/interaction.h"
 #include "framework/forms/myform.h"
 #include "framework/grids/qfgrid.h"
-#include "framework/layout/tags.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 #include "reporting/selection/selection_frame.h"
@@ -90,9 +90,11 @@ s_page::s_page(std::string name, PageClass pageClass, tables::Table& source,
 }
 
 s_page::~s_page() {
-    // The grid goes before the tree that may point into its table.
-    delete grid_;
-    grid_ = nullptr;
+    // The grid goes before the tree that may point into its table; the
+    // events of its going are not the page's to look at.
+    grid_->viewport()->removeEventFilter(this);
+    grid_->removeEventFilter(this);
+    delete std::exchange(grid_, nullptr);
 }
 
 bool s_page::eventFilter(QObject* watched, QEvent* event) {

@@ -9,7 +9,8 @@ set(plat_engine_tests
     model_test.cpp
     damage_test.cpp
     maintenance_test.cpp
-    crash_test.cpp)
+    crash_test.cpp
+    create_test.cpp)
 list(TRANSFORM plat_engine_tests PREPEND ${plat_engine_test_dir}/)
 # The commit-cut test needs the fault-injecting file system.
 plat_add_test(plat_tables_test SOURCES ${plat_engine_tests}
