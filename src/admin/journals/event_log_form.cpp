@@ -203,7 +203,7 @@ bool viewlog::befor_init() {
         framework::QfgridOptions{.grid = {.name = "journal",
                                           .columns = {{.source = "event_time",
                                                        .caption = "Дата и время события",
-                                                       .width = 130,
+                                                       .width = 160,
                                                        .name = "event_time"},
                                                       {.source = "evtmp.event",
                                                        .caption = "Событие",

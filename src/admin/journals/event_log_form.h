@@ -59,9 +59,7 @@ public:
     framework::_pagefr& pages() { return pages_; }
     static constexpr int kJournalPage = 5;
     framework::g_period& eventPeriod() { return period1_; }
-    framework::g_period& dataPeriod() { return period2_; }
     framework::_textb& keyWord(int n) { return n == 1 ? keyst1_ : n == 2 ? keyst2_ : keyst3_; }
-    framework::_optgroup& sortFlag() { return sort_; }
     framework::qfgrid& eventsGrid() { return *events_; }
     framework::qfgrid& usersGrid() { return *users_; }
     framework::qfgrid& journalGrid() { return *journal_; }

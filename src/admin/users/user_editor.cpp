@@ -159,10 +159,11 @@ bool user_new::befor_init() {
                                 .find_char_index = "name",
                                 .printtitle = "Права пользователей"},
         &second);
-    // Room for the longest names of the catalogue and a screen of rights.
+    // Room for the longest names of the catalogue (some 55 letters, three
+    // levels in, beside the number column) and a screen of rights.
     const QFontMetrics metrics = fontMetrics();
     tree_->setMinimumSize(pages_.page(1).minimumSize().expandedTo(
-        QSize(metrics.averageCharWidth() * 70, metrics.height() * 20)));
+        QSize(metrics.averageCharWidth() * 90, metrics.height() * 20)));
     framework::setComment(*tree_, "v:h:");
     second.setMinimumSize(framework::arrange(second, Column{*tree_}));
     framework::setComment(pages_, "v:h:");

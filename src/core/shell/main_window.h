@@ -2,7 +2,9 @@
 // The program's main window: the forms inside it (a multiple-document area,
 // which also carries the wallpaper and the background colour), the status
 // bar with its clock, and the one menu bar.  It places the forms that the
-// registry makes (FormHost).
+// registry makes (FormHost).  A form larger than the area is reached by
+// scrolling; a form that goes while maximised leaves the one behind it
+// maximised.  The window's placement never reaches beyond the screen.
 //
 // Closing: until the session is registered a request to close the window
 // quits at once; afterwards it is handed to the deferred exit.  While a
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -56,7 +59,6 @@ public:
     void apply(const WindowPlacement& placement);
 
     void setCloseRoute(CloseRoute route) { route_ = route; }
-    CloseRoute closeRoute() const { return route_; }
     /// Called for a close request of a registered session.
     void onExitRequest(std::function<void()> request) { exitRequest_ = std::move(request); }
     /// Called when a close request of the unregistered window quits.
@@ -64,11 +66,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintBackground();
+    /// The window shrunk to the screen's free room and, with `move`, moved
+    /// onto it.
+    void fitOntoScreen(bool move);
+    /// The form in front maximised, after a maximised one went.
+    void maximizeFront();
+    /// The area scrolled so that `control`, a control of a form in it, shows.
+    void bringIntoView(QWidget* control);
 
     QMdiArea* area_;
+    /// The frames whose forms went while maximised, until the frames go.
+    QSet<QObject*> leftMaximized_;
     QLabel* clock_;
     QTimer clockTimer_;
     std::string wallpaper_;

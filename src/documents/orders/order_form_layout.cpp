@@ -80,7 +80,11 @@ void plat_new::lay_out() {
     QLabel& term = label("Срок");
     QLabel& queue = label("Очер.");
     QLabel& reserve = label("Рез.");
-    sameWidth({&kind, &purpose, &code});
+    // The tax rows and the purpose begin where the codes do.
+    QLabel& budgetCode = label("КБК");
+    QLabel& taxPeriod = label("Перио");
+    QLabel& purposeLabel = label("Назначение");
+    sameWidth({&kind, &purpose, &code, &budgetCode, &taxPeriod, &purposeLabel});
     sameWidth({&term, &queue, &reserve});
     sameWidth({&v_pl_, &naz_pl_, &kodd_});
     sameWidth({&srok_, &ocher_, &rez_});
@@ -89,7 +93,6 @@ void plat_new::lay_out() {
     QFont bold = title.font();
     bold.setBold(true);
     title.setFont(bold);
-    QLabel& purposeLabel = label("Назначение");
     sod_plat_.setFixedHeight(QFontMetrics(sod_plat_.font()).lineSpacing() * 4 + 12);
     framework::setComment(sod_plat_, "h:v:");
 
@@ -114,6 +117,8 @@ void plat_new::lay_out() {
                                                              {&term, &srok_},
                                                              {&queue, &ocher_},
                                                              {&reserve, &rez_},
+                                                             {&budgetCode, &kbk_},
+                                                             {&taxPeriod, &nper_},
                                                              {&purposeLabel, &sod_plat_}})
         text->setBuddy(box);
 
@@ -138,8 +143,8 @@ void plat_new::lay_out() {
         Row{code, kodd_, reserve, rez_, Stretch{}},
         // The tax fields of the blank's one line, in two rows here, so that
         // the form fits a window of 1024 points.
-        Row{"КБК", kbk_, "ОКАТО", okato_, "Основ", op_, Stretch{}},
-        Row{"Перио", nper_, "Номер", pnd_, "Дата", pdd_, "Тип пл", tpl_, Stretch{}},
+        Row{budgetCode, kbk_, "ОКАТО", okato_, "Основ", op_, Stretch{}},
+        Row{taxPeriod, nper_, "Номер", pnd_, "Дата", pdd_, "Тип пл", tpl_, Stretch{}},
         Row{purposeLabel, sod_plat_},
     });
 }

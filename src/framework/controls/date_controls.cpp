@@ -115,6 +115,7 @@ period::period(QWidget& parent, bool labels)
         auto* from = new _label(QStringLiteral("с"), this);
         from->setObjectName(QStringLiteral("_label1"));
         row.addWidget(from);
+        row.addSpacing(3);  // the label keeps clear of its box
     }
     row.addWidget(&start__date);
     row.addWidget(&Srvbut2);
@@ -123,6 +124,7 @@ period::period(QWidget& parent, bool labels)
         auto* to = new _label(QStringLiteral("по"), this);
         to->setObjectName(QStringLiteral("_label2"));
         row.addWidget(to);
+        row.addSpacing(3);
     }
     row.addWidget(&end__date);
     row.addWidget(&Srvbut3);

@@ -2,13 +2,15 @@
 
 #include "framework/lists/datagrid.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/app/application.h"
 #include "core/ui/interaction.h"
 #include "framework/grids/qfgrid.h"
-#include "framework/layout/tags.h"
 #include "framework/lists/list_order.h"
 #include "platform/expr/expression.h"
 #include "platform/tables/data_session.h"
@@ -124,6 +126,17 @@ bool datagrid::accessRefused() {
 
 void datagrid::focusGrid() {
     if (isVisible() && maingrid) maingrid->my_setfocus();
+}
+
+void datagrid::activated() {
+    myform::activated();
+    // Once the window has settled: Qt restores a form's focus after telling
+    // of its activation.  Enter on a button there would press it.
+    QTimer::singleShot(0, this, [self = QPointer<datagrid>(this)] {
+        if (!self) return;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && self->Dogroup().isAncestorOf(focus)) self->focusGrid();
+    });
 }
 
 bool datagrid::passesOrder() {

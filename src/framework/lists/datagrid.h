@@ -160,6 +160,9 @@ protected:
     /// the tables it reads do.
     bool load() override;
     void commands(dogr& registry) override;
+    /// Back in front with the keys on a command button (where Qt puts them
+    /// when the form in front of it goes), the list gives them to its grid.
+    void activated() override;
     /// The grid takes the width the button bar gave the form.
     bool afte_resiize() override;
     /// new(1), new(2), new(3): opens the edit form (ListOptions::editor).

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QScreen>
 
 #include "platform/printing/report_viewer.h"
 #include "platform/printing/template_designer.h"
@@ -106,7 +107,11 @@ void design(const DesignRequest& request) {
     if (designer()) return designer()(request);
     TemplateDesigner window(
         {request.path, request.sources, request.variables, request.functions, {}});
-    window.resize(1200, 900);
+    // Within the screen, so that the title bar and the edges stay in reach.
+    QSize wanted(1200, 900);
+    if (const QScreen* shown = window.screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+    window.resize(wanted);
     ModalRun().run(window);
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -21,6 +22,13 @@
 #include "platform/printing/painter.h"
 
 namespace plat::printing {
+
+namespace {
+
+/// The title bar and borders that a window manager adds round a window.
+const QSize kFrameGuess(16, 48);
+
+}  // namespace
 
 ReportViewer::ReportViewer(Document doc, ViewerHooks hooks, QWidget* parent)
     : QWidget(parent), doc_(std::move(doc)), hooks_(std::move(hooks)) {
@@ -61,7 +69,12 @@ ReportViewer::ReportViewer(Document doc, ViewerHooks hooks, QWidget* parent)
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { updateStatus(); });
     setFocusPolicy(Qt::StrongFocus);
-    resize(900, 1000);
+    // A page's width and more than a page's height, within the screen: the
+    // title bar and the edges stay in reach.
+    QSize wanted(900, 1000);
+    if (const QScreen* shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - kFrameGuess);
+    resize(wanted);
     updateStatus();
 }
 

@@ -1,11 +1,12 @@
 // The event-log analysis form over a fresh installation: it opens on the
 // whole log, its pages take effect only with "Отбор" (F3), the "+-" header
-// flips every mark, and "В Excel" (F4) selects first when nothing was
-// selected.
+// flips every mark, "В Excel" (F4) selects first when nothing was
+// selected, and every heading of the journal can be read whole.
 
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 #include <cstdlib>
 
@@ -160,6 +161,18 @@ TEST_F(EventLogForm, ExcelSelectsFirstWhenNothingWasSelected) {
     EXPECT_TRUE(f.isselect);
     EXPECT_EQ(exporter.calls, 1);
     EXPECT_EQ(exporter.rows, 1);
+}
+
+TEST_F(EventLogForm, EveryHeadingOfTheJournalFitsItsColumn) {
+    viewlog& f = form();
+    QHeaderView* header = f.journalGrid().horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c)) continue;
+        const QString text = header->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(text) + margins)
+            << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -86,6 +86,17 @@ TEST_F(OrderFormTest, NewOrderShowsItsDefaultsAndTakesANumberAtSave) {
     EXPECT_EQ(list()->mainTable().value("id"), Value(1)) << "the list stands on the saved order";
 }
 
+TEST_F(OrderFormTest, TheCodesTheTaxRowsAndThePurposeBeginInOneColumn) {
+    QPointer<plat_new> form = fromList(Qt::Key_Insert);
+    ASSERT_TRUE(form);
+    auto left = [&](const char* name) {
+        QWidget* box = fwtest::named(*form, name);
+        return box ? box->mapTo(form.data(), QPoint()).x() : -1;
+    };
+    for (const char* box : {"naz_pl", "kodd", "kbk", "nper", "sod_plat"})
+        EXPECT_EQ(left(box), left("v_pl")) << box;
+}
+
 TEST_F(OrderFormTest, TheLogNamesThePayersAccountBesideTheParties) {
     newOrder(kFirmA.kod, "250");
     auto s = own();

@@ -212,6 +212,15 @@ TEST_F(PowerFormTest, TabGoesThroughTheFormInReadingOrder) {
               "postav@dov_new datalist@dov_new ");
 }
 
+TEST_F(PowerFormTest, TheDocumentBeginsWhereTheNamesDo) {
+    QPointer<dov_new> form = open();
+    ASSERT_TRUE(form);
+    QWidget* doc = fwtest::named(*form, "doc");
+    QWidget* firm = fwtest::named(*form, "firma");
+    ASSERT_TRUE(doc && firm);
+    EXPECT_EQ(doc->mapTo(form.data(), QPoint()).x(), firm->mapTo(form.data(), QPoint()).x());
+}
+
 TEST_F(PowerFormTest, NothingStandsBeyondTheFormInAWindowOf1280x720) {
     QPointer<dov_new> form = open();
     ASSERT_TRUE(form);

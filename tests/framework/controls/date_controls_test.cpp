@@ -171,6 +171,9 @@ TEST_F(DateControls, TheFilterPeriodCarriesItsLabels) {
     ASSERT_TRUE(from && to);
     EXPECT_EQ(from->text(), "с");
     EXPECT_EQ(to->text(), "по");
+    // each label keeps clear of the box it names
+    EXPECT_LT(from->geometry().right() + 1, filter.start__date.geometry().left());
+    EXPECT_LT(to->geometry().right() + 1, filter.end__date.geometry().left());
     EXPECT_FALSE(filter._textb2.isEnabled());
 }
 

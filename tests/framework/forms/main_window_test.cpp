@@ -2,10 +2,13 @@
 // active form and is emptied when the last modeless form closes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "core/shell/main_window.h"
@@ -108,6 +111,39 @@ TEST_F(InMainWindow, TheActionsMenuFollowsTheActiveFormAndEmptiesAfterTheLast) {
     settle();
     EXPECT_TRUE(bars().isEmpty());
     EXPECT_EQ(app().ndscount, 0);
+}
+
+TEST_F(InMainWindow, AFormThatGoesMaximisedLeavesTheOneBehindItMaximised) {
+    core::OpenableForm* first = forms_.ShowForm("first");
+    auto* second = dynamic_cast<framework::myform*>(forms_.ShowForm("second"));
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(second->parentWidget()->isMaximized());
+    second->release();  // as Esc and the close button do: hidden, then closed
+    settle();
+    ASSERT_EQ(window_.area().activeSubWindow(), first->parentWidget());
+    EXPECT_TRUE(first->parentWidget()->isMaximized());
+}
+
+TEST_F(InMainWindow, AFormLargerThanTheMainWindowIsReachedByScrolling) {
+    core::OpenableForm* first = forms_.ShowForm("first");
+    ASSERT_TRUE(first);
+    // a main window made smaller than the maximised form's designed size
+    first->setMinimumSize(window_.area().viewport()->size());
+    window_.resize(window_.size() - QSize(300, 200));
+    settle();
+    ASSERT_TRUE(first->parentWidget()->isMaximized());
+    EXPECT_TRUE(window_.area().horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(window_.area().verticalScrollBar()->isVisible());
+    // a box in the far corner comes into sight when it takes the keys
+    auto* far = new QLineEdit(first);
+    far->setGeometry(first->width() - 60, first->height() - 30, 50, 20);
+    far->show();
+    activate(first);
+    far->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), far);
+    QWidget* view = window_.area().viewport();
+    EXPECT_TRUE(view->rect().contains(QRect(far->mapTo(view, QPoint()), far->size())));
 }
 
 TEST_F(InMainWindow, AFormThatLosesTheFocusSelectsItsLastWorkAreaAgain) {

@@ -1,9 +1,11 @@
 // The pad "Подбор" of the main window over a list inside it, with real
 // keys: its bars reach the list grid that has the focus, and the pad is
-// enabled only while such a grid has a selection.
+// enabled only while such a grid has a selection.  A list that comes back
+// to the front gives the keys to its grid.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +47,7 @@ protected:
                   .settings = &installation().settings()}) {
         menu_.build();
         forms_.add("party_list", [] { return std::make_unique<party_list>(); });
+        forms_.add("front_list", [] { return std::make_unique<party_list>(); });
         for (int kod : {1, 2, 3})
             add("postav", {{"kod", kod}, {"name", "Фирма " + std::to_string(kod)}});
         window_.resize(900, 600);
@@ -95,6 +98,19 @@ TEST_F(SelectionPad, TheBarsKeysMarkRowsOfTheFocusedListGrid) {
     invert->trigger();
     EXPECT_EQ(grid.podbor_cnt(), 2);
     EXPECT_FALSE(grid.is_key_select(Value(2)));
+}
+
+TEST_F(SelectionPad, AListBackInFrontGivesTheKeysToItsGridNotToAButton) {
+    party_list& form = list();
+    auto* button = form.Dogroup().findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    button->setFocus();  // where Qt leaves them when the form in front goes
+    auto* front = dynamic_cast<framework::myform*>(forms_.ShowForm("front_list"));
+    ASSERT_NE(front, nullptr);
+    settle();
+    front->release();
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), &form.datalist()) << "Enter edits, it creates nothing";
 }
 
 TEST_F(SelectionPad, TheBarsDoNothingWhereNoSelectionGridHasTheFocus) {

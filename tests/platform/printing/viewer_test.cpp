@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QtTest/QTest>
 #include <cstdlib>
@@ -12,9 +13,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "../../support/qt_app.h"
 #include "platform/printing/page_canvas.h"
 #include "platform/printing/report_viewer.h"
-#include "widgets_app.h"
 
 namespace plat::printing {
 namespace {
@@ -44,7 +45,7 @@ std::string pdfText(const std::string& pdf) {
 class ViewerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::widgetsApp();
+        test::qtApp();
         dir_ = std::filesystem::path(::testing::TempDir()) / ("viewer_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
     }
@@ -71,6 +72,13 @@ TEST_F(ViewerTest, KeysZoomAndTurnPages) {
     QTest::keyClick(&v, Qt::Key_0, Qt::ControlModifier);
     const int viewport = v.findChild<QScrollArea*>()->viewport()->width();
     EXPECT_NEAR(v.zoom() * 210 * v.logicalDpiX() / 25.4, viewport - 24, 2);
+}
+
+TEST_F(ViewerTest, OpensWithinTheScreen) {
+    ReportViewer v(threePages());
+    const QSize room = v.screen()->availableGeometry().size();
+    EXPECT_LT(v.height(), room.height()) << "the title bar and the bottom edge stay in reach";
+    EXPECT_LT(v.width(), room.width());
 }
 
 TEST_F(ViewerTest, SavesPdfWhereTheHookSays) {
