@@ -152,7 +152,6 @@ BoxText::BoxText(const SplitText& text, const expr::Names& names,
             segments_.push_back({p.literal, std::nullopt});
             continue;
         }
-        ++fields_;
         const std::string field = values::trimBlanks(p.field);
         if (detail::asksValue(field)) {
             segments_.push_back({field, std::nullopt, Asks::Value});

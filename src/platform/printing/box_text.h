@@ -78,7 +78,6 @@ public:
     BoxText(const SplitText& text, const expr::Names& names, const expr::FunctionLibrary& functions,
             FieldHooks* hooks = nullptr);
 
-    bool isConstant() const { return fields_ == 0; }
     /// BoxTextError names a field that cannot be evaluated.
     std::string render();
 
@@ -95,7 +94,6 @@ private:
 
     std::vector<Segment> segments_;
     FieldHooks* hooks_ = nullptr;
-    int fields_ = 0;
 };
 
 }  // namespace plat::printing

@@ -167,10 +167,7 @@ void filter::commands(framework::dogr& registry) {
     button("Поиск", "F2", "Выполнить Поиск", Command("do_report(3)", [this] { do_report(3); }));
     button("Закрыть", "Esc", "Закрыть форму", Command("release()", [this] { release(); }));
     registry.setkey({.pad = "-", .keyInfo = "20"});
-    button("(-) Все", "F4", "Сбросить выбор по всем справочникам",
-           Command("Sprlist.clear_all()", [this] { pages_->clear_all(); }));
-    button("(-) Текущий", "F5", "Сбросить выбор по текущему справочнику",
-           Command("Sprlist.clear_page()", [this] { pages_->clear_page(); }));
+    pages_->clear_keys(registry);
     registry.setkey({.pad = "-", .keyInfo = "20"});
     button("Добавить", "Ins", "Добавить строку", Command("ins_line()", [this] { ins_line(); }));
     button("Удалить", "Ctrl+Del", "Удалить строку",

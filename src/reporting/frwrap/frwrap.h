@@ -14,9 +14,9 @@
 //   them, the last added first.  A template added later is not shown.
 // - Unless made with `noEvent`, a sink (core::fr_event) is bound to every
 //   template until the wrapper is dropped; its hooks, empty here, are for a
-//   subclass.  Templates see the variables the print sets, the tables of
-//   the session it names, and the fixed function table
-//   (core/reports/template_functions.h).
+//   subclass.  "&" values see the variables the print sets, the fields of
+//   the rows it hands over (alias.field; a plain name: the rows handed
+//   first) and the fixed function table (core/reports/template_functions.h).
 // - With a data folder, each template's database "database1" is pointed at
 //   it in the form `use_ole_db` names at the time the template is added.
 // - `show()` runs frapp's showreport(); a missing template, one of another
@@ -37,9 +37,6 @@
 
 namespace plat::core {
 class aplication;
-}
-namespace plat::tables {
-class DataSession;
 }
 
 namespace plat::reporting {
@@ -99,9 +96,8 @@ public:
 
     /// A variable the templates may name ([cinfo], [&cinfo]).
     void setVariable(std::string_view name, values::Value value);
-    /// The tables of `session` (alias.field) seen by "&" values; not owned.
-    void setSession(tables::DataSession* session);
-    /// Rows for the templates' source of that name; not owned.
+    /// Rows for the templates' source of that name, whose fields "&" values
+    /// may name too; not owned.
     void handOver(std::string_view source, printing::DataSource& rows);
     /// A file erased when the wrapper is dropped (tmp_frep).
     void eraseOnRelease(std::string path);

@@ -42,11 +42,8 @@ void frwrap::setVariable(std::string_view name, values::Value value) {
     s_->variables.emplace_back(std::string(name), std::move(value));
 }
 
-void frwrap::setSession(tables::DataSession* session) {
-    s_->names.setSession(session);
-}
-
 void frwrap::handOver(std::string_view source, printing::DataSource& rows) {
+    s_->names.addSource(source, rows);
     for (auto& report : s_->reports) report->handOver(source, rows);
     s_->handed.emplace_back(std::string(source), &rows);
 }

@@ -126,29 +126,10 @@ void report::commands(framework::dogr& registry) {
                      .button = true,
                      .icon = "exit1.bmp"});
     registry.setkey({.pad = "-", .keyInfo = "30"});
-    registry.setkey({.pad = "(-) Все",
-                     .key = "F4",
-                     .keyInfo = "F4",
-                     .message = "Сбросить выбор по всем справочникам",
-                     .command = Command("Sprlist.clear_all()", [this] { pages_->clear_all(); }),
-                     .button = true});
-    registry.setkey({.pad = "(-) Текущий",
-                     .key = "F5",
-                     .keyInfo = "F5",
-                     .message = "Сбросить выбор по текущему справочнику",
-                     .command = Command("Sprlist.clear_page()", [this] { pages_->clear_page(); }),
-                     .button = true});
+    pages_->clear_keys(registry);
     registry.setkey({.pad = "-"});
-    registry.setkey({.pad = "Сохранить колонки",
-                     .key = "Ctrl+K",
-                     .keyInfo = "Ctrl+K",
-                     .message = "Сохранить расположение колонок таблицы",
-                     .command = Command("save_grd_data()", [this] { save_grd_data(); })});
-    registry.setkey({.pad = "Колонки по умолчанию",
-                     .key = "Ctrl+R",
-                     .keyInfo = "Ctrl+R",
-                     .message = "Установить расположение колонок таблицы по умолчанию",
-                     .command = Command("clear_grd_data()", [this] { clear_grd_data(); })});
+    registry.setstdkey(framework::StdKey::SaveColumn);
+    registry.setstdkey(framework::StdKey::DefColumn);
     pages_->make_gosh(registry);
 }
 

@@ -79,7 +79,6 @@ public:
     selection::rdragsprav& Rdragsprav1() { return *copy_; }
     framework::printb& Printb1() { return *run_; }
     framework::exitb& Exitb1() { return *close_; }
-    const ReportOptions& reportOptions() const { return reportOptions_; }
 
     /// The chosen variant's files.
     std::string report1() const;

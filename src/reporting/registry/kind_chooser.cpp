@@ -55,10 +55,6 @@ void KindChooser::load(tables::Table& kinds) {
     refresh();
 }
 
-bool KindChooser::knows(int kind) const {
-    return indexOf(Value(kind)) >= 0;
-}
-
 int KindChooser::indexOf(const Value& kind) const {
     if (!kind.isNumber() || !kind.number().fitsInt64()) return -1;
     const qlonglong wanted = kind.number().toInt64();

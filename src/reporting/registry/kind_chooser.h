@@ -25,8 +25,6 @@ public:
 
     /// Fills the list from the catalogue, in its order of kinds.
     void load(tables::Table& kinds);
-    /// Whether a kind of that number is in the list.
-    bool knows(int kind) const;
 
     values::Value value() const override;
     bool setValue(const values::Value& value) override;

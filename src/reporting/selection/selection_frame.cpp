@@ -6,9 +6,11 @@
 #include <QPointer>
 
 #include "core/ui/interaction.h"
+#include "framework/commands/dogr.h"
 #include "framework/forms/myform.h"
 #include "framework/grids/qfgrid.h"
 #include "platform/values/codepage.h"
+#include "platform/values/value.h"
 #include "reporting/selection/copy_button.h"
 
 namespace plat::reporting::selection {
@@ -16,20 +18,6 @@ namespace plat::reporting::selection {
 namespace {
 
 using values::Value;
-
-/// The words of a comma-separated list, trimmed, empty ones skipped.
-std::vector<std::string> words(const std::string& list) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from <= list.size()) {
-        size_t comma = list.find(',', from);
-        if (comma == std::string::npos) comma = list.size();
-        std::string word = values::trimBlanks(std::string_view(list).substr(from, comma - from));
-        if (!word.empty()) out.push_back(std::move(word));
-        from = comma + 1;
-    }
-    return out;
-}
 
 bool sameName(const std::string& a, const std::string& b) {
     return values::toLower(values::trimBlanks(a)) == values::toLower(values::trimBlanks(b));
@@ -70,7 +58,7 @@ void sprp::build() {
     if (built_) return;
     built_ = true;
     const std::string path = form_.formName() + "." + objectName().toStdString();
-    for (const std::string& name : words(remove_list)) {
+    for (const std::string& name : values::listItems(remove_list)) {
         std::unique_ptr<s_page> made = s_page::make(name, form_, path);
         if (!made) continue;
         s_page* page = made.release();
@@ -120,6 +108,22 @@ void sprp::clear_page() {
     if (!page || currentIndex() + 1 < beginPage_) return;
     page->datalist().all_unmark();
     set_caption(*page);
+}
+
+void sprp::clear_keys(framework::dogr& registry) {
+    using framework::Command;
+    registry.setkey({.pad = "(-) Все",
+                     .key = "F4",
+                     .keyInfo = "F4",
+                     .message = "Сбросить выбор по всем справочникам",
+                     .command = Command("Sprlist.clear_all()", [this] { clear_all(); }),
+                     .button = true});
+    registry.setkey({.pad = "(-) Текущий",
+                     .key = "F5",
+                     .keyInfo = "F5",
+                     .message = "Сбросить выбор по текущему справочнику",
+                     .command = Command("Sprlist.clear_page()", [this] { clear_page(); }),
+                     .button = true});
 }
 
 void sprp::reset_tag() {
@@ -253,10 +257,6 @@ void spr_user::save_spr(std::map<std::string, Value>& record) const {
         if (field == field_name.end() || !page->datalist().selection()) continue;
         record[field->second] = Value(page->datalist().selection()->keyText());
     }
-}
-
-sprp* frameOf(QWidget& form) {
-    return form.findChild<sprp*>(QStringLiteral("Sprlist"));
 }
 
 }  // namespace plat::reporting::selection

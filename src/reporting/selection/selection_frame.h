@@ -47,6 +47,9 @@ public:
 
     void clear_all();
     void clear_page();
+    /// The two buttons of a dialog's commands that run clear_all (F4) and
+    /// clear_page (F5).
+    void clear_keys(framework::dogr& registry);
     void set_caption(s_page& page);
     /// Fills the run variables; see selection_macro.h.
     void make_macro(RunVariables& variables, const MacroOptions& options = {});
@@ -119,8 +122,5 @@ public:
     /// Stores each bound page's key text into the record's field.
     void save_spr(std::map<std::string, values::Value>& record) const;
 };
-
-/// The frame named "Sprlist" of a form; nullptr when it has none.
-sprp* frameOf(QWidget& form);
 
 }  // namespace plat::reporting::selection

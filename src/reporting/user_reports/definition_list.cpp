@@ -8,7 +8,6 @@
 #include "core/services/data_utilities.h"
 #include "core/ui/interaction.h"
 #include "framework/grids/qfgrid.h"
-#include "platform/os/paths.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/storage/transaction.h"
 #include "platform/tables/table.h"

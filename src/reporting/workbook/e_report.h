@@ -201,7 +201,6 @@ public:
     sheets::Workbook* workbook() const;
     /// The source, when it is still open.
     tables::Table* source() const;
-    bool isTemplateMode() const { return templateMode_; }
 
     // --- properties ---
     std::string xlfile;

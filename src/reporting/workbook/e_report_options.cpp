@@ -1,7 +1,6 @@
 // The options a caller sets between construction and make_report, and the
 // utilities that act on workbook files of their own.
 #include "core/ui/interaction.h"
-#include "platform/values/codepage.h"
 #include "reporting/workbook/e_report.h"
 #include "reporting/workbook/formula_language.h"
 

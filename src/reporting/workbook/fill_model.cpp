@@ -50,16 +50,6 @@ void CellModel::clear(int row, int column) {
     formulas_[at(row, column)].clear();
 }
 
-const sheets::Cell& CellModel::value(int row, int column) const {
-    static const sheets::Cell kEmpty;
-    return inside(row, column) ? values_[at(row, column)] : kEmpty;
-}
-
-const std::string& CellModel::formula(int row, int column) const {
-    static const std::string kNone;
-    return inside(row, column) ? formulas_[at(row, column)] : kNone;
-}
-
 void CellModel::emit(sheets::Script& script) const {
     if (rows_ <= 0 || columns_ <= 0) return;
     sheets::op::SetValues block{sheet_, firstRow_, 1, {}};

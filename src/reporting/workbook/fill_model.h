@@ -22,8 +22,6 @@ public:
     void setValue(int row, int column, sheets::Cell value);
     void setFormula(int row, int column, std::string formula);
     void clear(int row, int column);
-    const sheets::Cell& value(int row, int column) const;
-    const std::string& formula(int row, int column) const;
 
     /// One SetValues over the whole area, then one SetFormulas per column that
     /// holds formulas, over the rows from its first formula to its last; in a

@@ -158,8 +158,6 @@ private:
     /// The number format of a template cell; "General" when it has none.
     std::string templateFormat(int row, int snapshotCol) const;
     std::string cellText(int row, int column, bool& isFormula) const;
-    sheets::Cell expressionCell(const values::Value& v, int cut) const;
-    void flushAndCompute();
 
     const TemplateGeometry& geo_;
     const sheets::SheetSnapshot& snap_;

@@ -263,4 +263,21 @@ void writeDataColumns(CellModel& model, const std::vector<ColumnDef>& columns,
     }
 }
 
+bool writeTotalRowFormula(CellModel& model, const ColumnDef& column, int c, const NameTable& names,
+                          int firstDataRow, const std::vector<int>& totalRows, int grandRow) {
+    std::string formula;
+    if (column.noFit && !column.totalFunction.empty())
+        formula = "=" + column.totalFunction;
+    else if (column.groupFormula && !column.formula.empty())
+        formula = column.formula;
+    if (formula.empty()) return false;
+    if (totalRows.empty()) return true;
+    const bool r1 = is_r1c1(formula);
+    formula = f_trans(formula, names, firstDataRow, totalRows.front(), grandRow);
+    for (int row : totalRows)
+        model.setFormula(
+            row, c, r1 ? r1c1ToA1(formula, row, c) : moveA1(formula, row - totalRows.front(), 0));
+    return true;
+}
+
 }  // namespace plat::reporting::workbook

@@ -59,6 +59,14 @@ void writeDataColumns(CellModel& model, const std::vector<ColumnDef>& columns,
                       const NameTable& names, int firstDataRow, bool grouped,
                       const std::function<int(int)>* moved);
 
+/// The formula a column writes into the rows that receive totals: its "f:"
+/// formula, or with a "g:" mark its own formula, in every row of
+/// `totalRows` (ascending), bare names referring to that row and "?" names
+/// to `grandRow`.  False when the column has no such formula; true when it
+/// has one, even with no row to write it into.
+bool writeTotalRowFormula(CellModel& model, const ColumnDef& column, int c, const NameTable& names,
+                          int firstDataRow, const std::vector<int>& totalRows, int grandRow);
+
 /// The report column the sort option names (as a name, or through the cell
 /// it gives at the first data row); 0 when none.
 int sortKeyColumn(const ReportDefinition& def, const NameTable& names, int firstDataRow);

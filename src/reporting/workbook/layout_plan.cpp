@@ -392,21 +392,10 @@ FillResult ProgrammaticLayout::run(TemplateScope& scope, const FillHooks& hooks)
     std::sort(subtotalRows.begin(), subtotalRows.end());
     subtotalRows.erase(std::unique(subtotalRows.begin(), subtotalRows.end()), subtotalRows.end());
     for (int c = 1; c <= C; ++c) {
-        const ColumnDef& col = def_.columns[static_cast<size_t>(c - 1)];
-        std::string formula;
-        if (col.noFit && !col.totalFunction.empty())
-            formula = "=" + col.totalFunction;
-        else if (col.groupFormula && !col.formula.empty())
-            formula = col.formula;
-        if (!formula.empty()) {
-            if (subtotalRows.empty()) continue;
-            const bool r1 = is_r1c1(formula);
-            formula = f_trans(formula, names_, fdr, subtotalRows.front(), rowCount_ - 1);
-            for (int row : subtotalRows)
-                model.setFormula(row, c,
-                                 r1 ? r1c1ToA1(formula, row, c)
-                                    : moveA1(formula, row - subtotalRows.front(), 0));
-        } else if (grouped && numbering[static_cast<size_t>(c - 1)].code == 2 && n > 0) {
+        if (writeTotalRowFormula(model, def_.columns[static_cast<size_t>(c - 1)], c, names_, fdr,
+                                 subtotalRows, rowCount_ - 1))
+            continue;
+        if (grouped && numbering[static_cast<size_t>(c - 1)].code == 2 && n > 0) {
             const std::string letters = numtoexel(c);
             for (int row = fdr; row <= lastArea; ++row) model.clear(row, c);
             for (int row : dataRows)

@@ -6,12 +6,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "../../support/command_output.h"
 #include "platform/sheets/sheets.h"
 
 namespace plat::sheets::testing_office {
@@ -79,13 +79,7 @@ std::string officePipe() {
 std::string python(const std::string& script, const std::string& arguments, int* status) {
     std::string command =
         "command -p python3 '" + std::string(PLAT_TEST_DIR) + "/" + script + "' " + arguments;
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    int rc = ::pclose(p);
-    if (status) *status = rc;
-    return out;
+    return plat::test::commandOutput(command, status);
 }
 
 bool pumpUntilImpl(int ms, bool (*done)(void*), void* context) {

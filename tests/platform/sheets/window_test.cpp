@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "../../support/command_output.h"
 #include "office_fixture.h"
 #include "platform/sheets/sheets.h"
 
@@ -22,17 +23,10 @@ int run(const std::string& command) {
     return std::system(command.c_str());
 }
 
-std::string output(const std::string& command) {
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[256];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    ::pclose(p);
-    return out;
-}
-
 bool calcWindowShown() {
-    return !output("xdotool search --onlyvisible --name 'LibreOffice Calc' 2>/dev/null").empty();
+    return !plat::test::commandOutput(
+                "xdotool search --onlyvisible --name 'LibreOffice Calc' 2>/dev/null")
+                .empty();
 }
 
 struct Seen {
@@ -86,8 +80,8 @@ TEST(Window, ClicksReachTheProgramAndAnEditedWorkbookClosesWithoutAQuestion) {
     EXPECT_TRUE(wb->isShown());
     ASSERT_TRUE(t::pumpUntil(30000, calcWindowShown)) << "the workbook did not show";
     t::pump(1500);
-    const std::string window =
-        output("xdotool search --onlyvisible --name 'LibreOffice Calc' | head -1");
+    const std::string window = plat::test::commandOutput(
+        "xdotool search --onlyvisible --name 'LibreOffice Calc' | head -1");
     run("xdotool windowactivate --sync " + window + " >/dev/null 2>&1");
     if (const char* shots = std::getenv("PLAT_SHOTS"))
         run(std::string("import -window root ") + shots + "/shown.png");
@@ -152,7 +146,9 @@ TEST(Window, ClicksReachTheProgramAndAnEditedWorkbookClosesWithoutAQuestion) {
         run(std::string("import -window root ") + shots + "/closed.png");
     EXPECT_FALSE(calcWindowShown()) << "a window (a question?) is left";
     EXPECT_TRUE(t::pumpUntil(5000, [] {
-        return output("xdotool search --onlyvisible --name 'LibreOffice' 2>/dev/null").empty();
+        return plat::test::commandOutput(
+                   "xdotool search --onlyvisible --name 'LibreOffice' 2>/dev/null")
+            .empty();
     })) << "the office stays in sight without a workbook";
     EXPECT_FALSE(seen.offThread) << "a handler ran on the office's thread";
 }

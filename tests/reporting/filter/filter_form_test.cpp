@@ -19,6 +19,7 @@
 #include "framework/lists/list_data.h"
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
+#include "order_list.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 #include "reporting/filter/filter_form.h"
@@ -33,19 +34,7 @@ using fwtest::type;
 using values::Date;
 using values::Value;
 
-/// The orders as a list shows them, newest first.
-class orders final : public framework::datagrid {
-public:
-    orders()
-        : datagrid({.name = "orders",
-                    .caption = "Платежные поручения",
-                    .table = "plat_por",
-                    .order = "data",
-                    .columns = {{.source = "nomd", .caption = "Номер", .width = 60},
-                                {.source = "data", .caption = "Дата", .width = 80},
-                                {.source = "pol", .caption = "Получатель", .width = 200},
-                                {.source = "summa", .caption = "Сумма", .width = 100}}}) {}
-};
+using filter_test::orders;
 
 Date day(int d) {
     return *Date::fromYmd(2026, 4, d);

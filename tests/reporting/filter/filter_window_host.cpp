@@ -17,6 +17,7 @@
 #include "framework/lists/datagrid.h"
 #include "framework/support/qt_app.h"
 #include "framework/support/test_installation.h"
+#include "order_list.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 #include "reporting/filter/filter_form.h"
@@ -27,26 +28,7 @@ namespace {
 using namespace plat;
 using values::Value;
 
-/// The orders as a list shows them, newest first.
-class orders final : public framework::datagrid {
-public:
-    orders()
-        : datagrid({.name = "orders",
-                    .caption = "Платежные поручения",
-                    .table = "plat_por",
-                    .order = "data",
-                    .columns = {{.source = "nomd", .caption = "Номер", .width = 60},
-                                {.source = "data", .caption = "Дата", .width = 80},
-                                {.source = "pol", .caption = "Получатель", .width = 200},
-                                {.source = "summa", .caption = "Сумма", .width = 100}}}) {}
-    std::function<void()> onClose;
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (onClose) onClose();
-        datagrid::closeEvent(event);
-    }
-};
+using reporting::filter_test::orders;
 
 std::string number(const Value& v) {
     return v.isNumber() ? v.number().toString() : "-";

@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "../../core/app/app_fixture.h"
+#include "../../support/qt_app.h"
 #include "core/reports/report_objects.h"
 #include "core/reports/template_functions.h"
 #include "platform/os/clock.h"
@@ -24,17 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::testing::AppTest;
-
-void widgetsApp() {
-    static int argc = 1;
-    static char name[] = "reporting_frwrap_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);  // lives to the end of the program
-    }();
-    (void)app;
-}
 
 /// A wrapper whose hooks note what they were told.
 class Noting final : public frwrap {
@@ -50,7 +38,7 @@ class FrwrapTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        widgetsApp();
+        test::qtApp();
         app_ = start();
         core::setReportMaker([this](std::string_view name) {
             made_.emplace_back(name);
@@ -296,6 +284,21 @@ TEST_F(FrwrapTest, TemplatesSeeThePrintsVariablesAndTheProgramsFunctions) {
     EXPECT_NE(joined.find("Двадцать один рубль 05 копеек"), std::string::npos) << joined;
     EXPECT_NE(joined.find(core::Prog_info(*app_)), std::string::npos) << joined;
     EXPECT_NE(joined.find("Ромашка Ромашка"), std::string::npos) << joined;
+}
+
+TEST_F(FrwrapTest, AmpersandValuesNameTheFieldsOfTheHandedRowsWhereTheTemplateStands) {
+    printing::RowSet plat({"name", "kod"});
+    plat.add({values::Value("Ромашка"), values::Value("01")});
+    plat.add({values::Value("Лютик"), values::Value("02")});
+    auto wrap = frwrap::create(
+        *app_, {.report = file("поля_строк.frf",
+                               "frf 1\npage width 150 height 70 margins 10 10 10 10\nsource plat\n"
+                               "band data source plat\n"
+                               "box 0 0 120 5 = [&plat.name]:[&kod]\n")});
+    wrap->handOver("plat", plat);
+    ASSERT_TRUE(wrap->show()) << (messages_.alerts.empty() ? "" : messages_.alerts[0]);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0], (std::vector<std::string>{"Ромашка:01", "Лютик:02"}));
 }
 
 }  // namespace

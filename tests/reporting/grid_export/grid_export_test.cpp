@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "export_forms.h"
 #include "framework/support/qt_app.h"
 #include "reporting/grid_export/grid_reading.h"
@@ -207,6 +209,17 @@ TEST_F(GridExportTest, ListsThatAreRefusedSaySoAndLeaveNoCursor) {
     EXPECT_EQ(ui().alerts, std::vector<std::string>{"Количество строк превышает 50 000 !!!"});
     EXPECT_EQ(numbers->session().find("tmpgrid"), nullptr);
     EXPECT_EQ(numbers->grid().table().recno(), 1u);
+
+    // Exactly the limit goes on to the workbook engine.
+    installation().closeForms();
+    ui().alerts.clear();
+    forms().add("number_list", [] { return std::make_unique<number_list>(kRowLimit); });
+    numbers = openForm<number_list>("number_list");
+    ASSERT_NE(numbers, nullptr);
+    print_grid(*numbers, numbers->grid());
+    EXPECT_EQ(std::count(ui().alerts.begin(), ui().alerts.end(), std::string(messages::kTooMany)),
+              0);
+    EXPECT_EQ(numbers->session().find("tmpgrid"), nullptr) << "closed after the export";
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ TEST_F(ReportDialog, TheCommandsComeInTheirOrderWithTheirKeys) {
         {"Сохранить колонки", "Ctrl+K"},
         {"Колонки по умолчанию", "Ctrl+R"}};
     EXPECT_EQ(got, expected);
+    // The column commands reach the form's own methods.
+    for (const framework::KeyData* k : d.Dogroup().KeyInfo()->ordered()) {
+        if (k->ikeyinfo == "Ctrl+K" || k->ikeyinfo == "Ctrl+R") {
+            EXPECT_NO_THROW(k->ikommand()) << k->ipadname;
+        }
+    }
     std::vector<std::string> pages;
     for (const framework::KeyData* k : d.Dogroup().KeyInfo()->ordered())
         if (!k->isSeparator() && !k->isSubmenu() && !k->ipopupname.empty())

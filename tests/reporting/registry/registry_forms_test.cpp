@@ -98,12 +98,6 @@ protected:
         EXPECT_NE(form, nullptr);
         return *form;
     }
-    template <class Form>
-    Form* find() {
-        for (core::OpenableForm* form : forms().openForms())
-            if (auto* found = dynamic_cast<Form*>(form)) return found;
-        return nullptr;
-    }
     /// A key of the list's menu: pressed, then run by the form's timer.
     void menuKey(reports& form, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
         press(form, "datalist", key, mods);
@@ -122,7 +116,7 @@ protected:
         return ids;
     }
     void saveVariant(const QString& name) {
-        rpts_new* form = find<rpts_new>();
+        rpts_new* form = findForm<rpts_new>();
         ASSERT_NE(form, nullptr);
         auto* box = static_cast<QLineEdit*>(named(*form, "r_name"));
         box->setFocus();
@@ -185,14 +179,14 @@ TEST_F(Registry, APrintingFormMakesItsKindsDefaultVariantOnce) {
                    "r_id=16 and r_default and ALLTRIM(r_name)==\"По умолчанию\" and "
                    "ALLTRIM(r_file)==\"pp_gurn.frf\" and ALLTRIM(r_file2)==\"pp_gurn.xls\""),
               1);
-    EXPECT_EQ(find<rpts_new>(), nullptr) << "the hidden editor closed itself";
+    EXPECT_EQ(findForm<rpts_new>(), nullptr) << "the hidden editor closed itself";
 }
 
 TEST_F(Registry, AChosenFileIsStoredAsItsBareNameInLowerCase) {
     reports& form = list();
     form.set_key(Value(15));
     menuKey(form, Qt::Key_Insert);
-    rpts_new* editor = find<rpts_new>();
+    rpts_new* editor = findForm<rpts_new>();
     ASSERT_NE(editor, nullptr);
     chosen = {"/home/office/Другая папка/PL_POR2.FRF", std::nullopt};
     press(*editor, "r_file", Qt::Key_Down, Qt::ShiftModifier);
@@ -207,7 +201,7 @@ TEST_F(Registry, AChosenFileIsStoredAsItsBareNameInLowerCase) {
               "pl_por2.frf");
     EXPECT_EQ(static_cast<QLineEdit*>(named(*editor, "r_file2"))->text().toStdString(), "");
     saveVariant("Мой бланк");
-    EXPECT_EQ(find<rpts_new>(), nullptr);
+    EXPECT_EQ(findForm<rpts_new>(), nullptr);
     EXPECT_EQ(rows("reports", "r_id=15 and ALLTRIM(r_file)==\"pl_por2.frf\" and EMPTY(r_file2)"),
               1);
     EXPECT_EQ(values::trimmedText(form.mainTable().value("r_name")), "Мой бланк");
@@ -232,7 +226,7 @@ TEST_F(Registry, FromAPickerOnlyItsKindOnItsVariantFromTheMenuEveryKind) {
     printing->picker._combo1.setCurrentIndex(1);  // "Второе"
     printing->picker._button1.choose();
     settle();
-    reports* picked = find<reports>();
+    reports* picked = findForm<reports>();
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->windowTitle().toStdString(), "Отчеты -Журнал");
     EXPECT_EQ(shown(*picked), (std::vector<int>{1, 3}));
@@ -244,7 +238,7 @@ TEST_F(Registry, ANewVariantTakesTheRowsKindAnEditedOneKeepsIts) {
     reports& form = list();
     form.show_id(Value(1));
     menuKey(form, Qt::Key_Insert);
-    rpts_new* editor = find<rpts_new>();
+    rpts_new* editor = findForm<rpts_new>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle().toStdString(), "Добавить отчет");
     auto* kind = static_cast<QComboBox*>(named(*editor, "kind"));
@@ -265,7 +259,7 @@ TEST_F(Registry, ANewVariantTakesTheRowsKindAnEditedOneKeepsIts) {
 
     form.show_id(Value(1));
     press(form, "datalist", Qt::Key_Return);
-    editor = find<rpts_new>();
+    editor = findForm<rpts_new>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle().toStdString(), "Изменить отчет");
     EXPECT_FALSE(named(*editor, "kind")->isEnabled());
@@ -279,7 +273,7 @@ TEST_F(Registry, AVariantMovedAwayLeavesAPickersListOnItsKind) {
     reports& form = list();
     form.set_key(Value(15), Value(1));
     menuKey(form, Qt::Key_Insert);
-    rpts_new* editor = find<rpts_new>();
+    rpts_new* editor = findForm<rpts_new>();
     ASSERT_NE(editor, nullptr);
     press(*editor, "kind", Qt::Key_Down);  // to kind 16
     auto* file = static_cast<QLineEdit*>(named(*editor, "r_file"));
@@ -297,7 +291,7 @@ TEST_F(Registry, AVariantIsNotSavedWithoutAKind) {
     saveVariant("Без вида");
     ASSERT_FALSE(ui().alerts.empty());
     EXPECT_EQ(ui().alerts.back(), "Выберите вид отчета !!!");
-    EXPECT_NE(find<rpts_new>(), nullptr) << "the form stays with what was typed";
+    EXPECT_NE(findForm<rpts_new>(), nullptr) << "the form stays with what was typed";
     EXPECT_EQ(rows("reports"), 0);
 }
 
@@ -326,7 +320,7 @@ TEST_F(Registry, TheCellsOpenTheFilesAndSwitchTheMark) {
     const QModelIndex mark = grid.model()->index(0, grid.columnIndex("add_flag"));
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(mark).center());
     settle();
-    EXPECT_EQ(find<rpts_new>(), nullptr) << "a double click on a cell is no Enter";
+    EXPECT_EQ(findForm<rpts_new>(), nullptr) << "a double click on a cell is no Enter";
 
     add("reports", {{"id", 2}, {"r_id", 15}, {"r_file", "gone.frf"}});
     form.show_id(Value(2));

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "../../support/command_output.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/workplace.h"
 #include "report_support.h"
@@ -27,15 +28,6 @@ using Row = std::vector<sheets::Cell>;
 
 int run(const std::string& command) {
     return std::system(command.c_str());
-}
-
-std::string output(const std::string& command) {
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[256];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    ::pclose(p);
-    return out;
 }
 
 template <class F>
@@ -54,7 +46,9 @@ void pump(int ms) {
 }
 
 bool calcShown() {
-    return !output("xdotool search --onlyvisible --name 'LibreOffice Calc' 2>/dev/null").empty();
+    return !plat::test::commandOutput(
+                "xdotool search --onlyvisible --name 'LibreOffice Calc' 2>/dev/null")
+                .empty();
 }
 void shot(const std::string& name) {
     if (const char* shots = std::getenv("PLAT_SHOTS"))
@@ -155,8 +149,8 @@ TEST(ReportWindow, ADoubleClickOnADataRowReachesTheFormWithItsRecord) {
     report->show_report();  // shown once more, it keeps its events
     ASSERT_TRUE(pumpUntil(30000, calcShown)) << "the report did not show";
     pump(1500);
-    const std::string window =
-        output("xdotool search --onlyvisible --name 'LibreOffice Calc' | head -1");
+    const std::string window = plat::test::commandOutput(
+        "xdotool search --onlyvisible --name 'LibreOffice Calc' | head -1");
     run("xdotool windowactivate --sync " + window + " >/dev/null 2>&1");
     pump(500);
     shot("report-shown");

@@ -7,10 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <filesystem>
 
+#include "../../support/qt_app.h"
 #include "core/app/application.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/main_window.h"
@@ -24,16 +23,7 @@ using tables::dbf::FieldType;
 using values::Decimal;
 using values::Value;
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "er_to_form_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);  // lives to the end of the program
-    }();
-    return *app;
-}
+using plat::test::qtApp;
 
 class Host final : public core::FormHost {
 public:

@@ -199,6 +199,28 @@ TEST(TemplateFillTest, PositionsAndWhereTheirTotalsGo) {
     }
 }
 
+TEST(TemplateFillTest, TopAndBottomTextsStandInTheirBands) {
+    Filled f = fill(grouped(R"({POSITION=3}{TOPTEXT="'Группа '+@"}{BOTTOMTEXT=['Итого по '+@]})"),
+                    {"grp", "summa"}, kAAB);
+    EXPECT_EQ(f.columnTexts(1, 3, 9), (std::vector<std::string>{"Группа A", "A", "A", "Итого по A",
+                                                                "Группа B", "B", "Итого по B"}));
+    EXPECT_EQ(f.number(3, 2), 30) << "the totals stay in the top band";
+    EXPECT_EQ(f.number(10, 2), 35);
+}
+
+TEST(TemplateFillTest, AFooterIsWrittenWhenItsConditionHoldsOnTheInstancesLastRecord) {
+    std::vector<GridRow> t = grouped("{POSITION=4}");
+    t.insert(t.begin() + 3,
+             {"GRFOOTER", "'Конец '+grp", R"({PRINTWHEN="summa>10"}{MERGECELLS=.T.})"});
+    Filled f = fill(t, {"grp", "summa"}, kAAB);
+    EXPECT_EQ(f.columnTexts(1, 3, 6), (std::vector<std::string>{"A", "A", "Конец A", "B"}))
+        << "B's last record has 5: no footer";
+    auto merges = f.ops<sheets::op::Merge>();
+    ASSERT_FALSE(merges.empty());
+    EXPECT_EQ(merges.back().areas, (std::vector<sheets::Area>{{5, 1, 5, 2}}))
+        << "the footer row merged from the band-text column to the last column";
+}
+
 TEST(TemplateFillTest, MoreThanOneAndRemoveBlankLeaveInstancesWithoutBands) {
     Filled once = fill(grouped("{POSITION=2}{MORE_THEN_ONE=.T.}"), {"grp", "summa"}, kAAB);
     EXPECT_EQ(once.columnTexts(1, 3, 6), (std::vector<std::string>{"A", "A", "A", "B"}));
@@ -332,6 +354,12 @@ TEST(TemplateFillTest, NumberingCodes) {
     Filled across = fill(t, {"nom", "grp"}, data);
     EXPECT_EQ(across.columnTexts(1, 2, 6), (std::vector<std::string>{"A", "10", "11", "B", "12"}));
     EXPECT_EQ(across.formula(6, 1), "=A4+1") << "the formula skips the band row";
+
+    t[4][1] = "~3$10";
+    Filled constant = fill(t, {"nom", "grp"}, data);
+    EXPECT_EQ(constant.columnTexts(1, 2, 6),
+              (std::vector<std::string>{"A", "10", "11", "B", "12"}));
+    EXPECT_EQ(constant.formula(6, 1), "") << "numbers, no formulas";
 
     t[4][1] = "~2";
     Filled within = fill(t, {"nom", "grp"}, data);

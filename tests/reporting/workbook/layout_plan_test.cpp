@@ -230,6 +230,27 @@ TEST(ProgrammaticLayoutTest, BandRowsLookAsTheGroupSays) {
     EXPECT_EQ(fills[1].areas, (std::vector<sheets::Area>{{8, 1, 8, 2}}));
 }
 
+TEST(ProgrammaticLayoutTest, RowsWithTotalsTakeTheTotalFormulasAtTheirOwnRow) {
+    ReportDefinition def;
+    ReportBuilder b(def);
+    b.add_column({.name = "*grp"});
+    b.add_column({.name = "*summa", .summed = true});
+    b.add_column({.name = "twice", .noFit = true, .totalFunction = "summa*2"});
+    b.add_column({.name = "more", .formula = "=summa+1", .groupFormula = true});
+    b.add_group({.bandText = "grp", .breakExpr = "grp"});
+    Laid l = layOut(def, {{"A", n(1)}, {"A", n(2)}, {"B", n(3)}}, {"grp", "summa"});
+    // Bands with their totals in rows 3 and 6, the grand total in row 8.
+    const SheetCells& s = l.sheet.sheet(1);
+    EXPECT_EQ(s.formula(3, 3), "=B3*2");
+    EXPECT_EQ(s.formula(6, 3), "=B6*2");
+    EXPECT_EQ(s.formula(8, 3), "=B8*2");
+    EXPECT_EQ(l.text(8, 3), "12");
+    EXPECT_EQ(s.formula(4, 3), "") << "the data rows get no total formula";
+    EXPECT_EQ(s.formula(4, 4), "=B4+1");
+    EXPECT_EQ(s.formula(6, 4), "=B6+1") << "a group formula goes into the bands too";
+    EXPECT_EQ(l.text(8, 4), "7");
+}
+
 TEST(ProgrammaticLayoutTest, ColumnSetsTakeTheirOwnRows) {
     ReportDefinition def;
     ReportBuilder b(def);

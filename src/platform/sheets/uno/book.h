@@ -55,7 +55,7 @@ sal_Int32 numberFormat(Book& book, const std::string& code);
 /// The Excel code (English) of the office's number format `key`; "General"
 /// for the standard one.
 std::string numberFormatCode(Book& book, sal_Int32 key);
-/// What a caller asks beyond a script (script_extras.cpp).
+/// What a caller asks beyond a script (book_calls.cpp).
 void runBookMacro(Book& book, const std::string& name);
 void importBookModule(Book& book, const std::string& file);
 void copyBookSheet(Book& book, int sheet, const std::string& destination);

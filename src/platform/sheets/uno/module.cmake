@@ -21,7 +21,8 @@ add_custom_command(
 add_custom_target(plat_uno_headers DEPENDS ${plat_uno_headers}/stamp)
 
 set(plat_sheets_uno_sources bridge.cpp office_process.cpp waiter.cpp workbook.cpp script.cpp
-                            script_pages.cpp script_extras.cpp snapshot.cpp events.cpp)
+                            script_formats.cpp script_pages.cpp script_extras.cpp book_calls.cpp
+                            snapshot.cpp events.cpp)
 list(TRANSFORM plat_sheets_uno_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_sheets_uno MODULE ${plat_sheets_uno_sources})
 add_dependencies(plat_sheets_uno plat_uno_headers)

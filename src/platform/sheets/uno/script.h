@@ -2,6 +2,11 @@
 // The operations of a script, each carried out in bulk against one book.
 
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/table/XTableColumns.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
 
 #include "platform/sheets/uno/book.h"
 
@@ -58,6 +63,22 @@ public:
 private:
     Book& book_;
 };
+
+/// The cells of `a` on `sheet`; an area that holds no cell is refused.
+Reference<css::table::XCellRange> block(const Reference<css::sheet::XSpreadsheet>& sheet,
+                                        const Area& a);
+template <class T>
+Reference<css::table::XTableRows> rowsOf(const Reference<T>& range) {
+    return Reference<css::table::XColumnRowRange>(range, UNO_QUERY_THROW)->getRows();
+}
+template <class T>
+Reference<css::table::XTableColumns> columnsOf(const Reference<T>& range) {
+    return Reference<css::table::XColumnRowRange>(range, UNO_QUERY_THROW)->getColumns();
+}
+template <class T>
+Reference<css::beans::XPropertySet> props(const Reference<T>& x) {
+    return Reference<css::beans::XPropertySet>(x, UNO_QUERY_THROW);
+}
 
 /// Excel's column width in characters, in the office's 1/100 mm, and back.
 sal_Int32 widthFromCharacters(double characters);

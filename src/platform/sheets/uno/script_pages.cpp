@@ -1,5 +1,5 @@
 // Pages: header and footer texts with their fields, print titles,
-// orientation, margins and fitting; the texts of shapes.
+// orientation, margins and fitting, page breaks; the texts of shapes.
 
 #include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
@@ -227,6 +227,11 @@ void ScriptRun::operator()(const op::SetPageLayout& o) {
     }
     if (o.printGridlines) set(style, "PrintGrid", Any(*o.printGridlines));
     if (o.centerHorizontally) set(style, "CenterHorizontally", Any(*o.centerHorizontally));
+}
+
+void ScriptRun::operator()(const op::PageBreak& o) {
+    if (o.row <= 1) return;
+    set(props(rowsOf(block(sheet(o.sheet), {o.row, 1, o.row, 1}))), "IsStartOfNewPage", Any(true));
 }
 
 }  // namespace plat::sheets::uno
