@@ -3,8 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "admin/journals/query_rows.h"
 #include "platform/tables/data_session.h"
-#include "platform/tables/sql/query.h"
 #include "platform/tables/table.h"
 #include "platform/values/codepage.h"
 
@@ -139,8 +139,6 @@ AuditStatement auditStatement(const AuditParams& p) {
 tables::Table& runAuditQuery(tables::DataSession& session, const AuditParams& params) {
     using tables::dbf::FieldType;
     const AuditStatement statement = auditStatement(params);
-    tables::sql::Params values;
-    for (const Value& v : statement.values) values.add(v);
     // The result's shape is fixed, whatever the rows hold (a slice that no
     // row fills is still a column the template names).
     std::vector<tables::dbf::FieldDef> fields;
@@ -155,20 +153,7 @@ tables::Table& runAuditQuery(tables::DataSession& session, const AuditParams& pa
     fields.push_back({"EV_NAME", FieldType::Character, 100, 0});
     if (tables::Table* old = session.find(kAuditResult)) session.close(*old);
     tables::Table& result = session.createCursor(kAuditResult, {.fields = fields});
-    {
-        tables::sql::RowReader rows = tables::sql::rows(session, statement.sql, values);
-        const size_t columns = rows.columnCount();
-        std::vector<tables::Assignment> row(columns);
-        for (size_t c = 0; c < columns; ++c) row[c].field = rows.columnName(c);
-        while (rows.next()) {
-            for (size_t c = 0; c < columns; ++c) {
-                const Value& v = rows.value(c);
-                row[c].value = v.isNull() ? Value() : v;
-            }
-            result.append(row);
-        }
-    }
-    result.goTop();
+    appendQueryRows(session, statement.sql, statement.values, result);
     return result;
 }
 

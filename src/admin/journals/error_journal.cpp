@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <array>
 
+#include "admin/journals/journal_keys.h"
 #include "admin/journals/text_viewer.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/workplace.h"
@@ -31,7 +32,7 @@ constexpr std::array<LongText, 4> kTexts{{{"stack", "Sta-\nck", "d_stackinf", "�
 
 framework::ListOptions journalSetup() {
     std::vector<framework::ColumnInfo> columns{
-        {.source = "errdat", .caption = "Дата и время ошибки", .width = 125, .name = "errdat"},
+        {.source = "errdat", .caption = "Дата и время ошибки", .width = 145, .name = "errdat"},
         {.source = "comp_name", .caption = "Компьютер", .width = 120, .name = "comp_name"},
         {.source = "profilname", .caption = "Профиль", .width = 90, .name = "profilname"},
         {.source = "ALLTRIM(TRANSFORM(user_id)) + ':' + ALLTRIM(username)",
@@ -98,17 +99,7 @@ bool egurnal::befor_init() {
 }
 
 void egurnal::commands(framework::dogr& registry) {
-    using framework::StdKey;
-    framework::KeyData& excel = registry.setstdkey(StdKey::Excel);
-    excel.ibutton = true;
-    registry.setstdkey(StdKey::Close);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::Sort);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::NextFind);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::SaveColumn);
-    registry.setstdkey(StdKey::DefColumn);
+    addJournalKeys(registry);
 }
 
 std::string egurnal::textCaption(int which) {

@@ -1,7 +1,7 @@
 #include "admin/journals/event_log_query.h"
 
+#include "admin/journals/query_rows.h"
 #include "platform/tables/data_session.h"
-#include "platform/tables/sql/query.h"
 #include "platform/tables/table.h"
 #include "platform/values/codepage.h"
 
@@ -73,8 +73,6 @@ EventLogStatement eventLogStatement(const EventLogFilter& f) {
 tables::Table& runEventLogQuery(tables::DataSession& session, const EventLogFilter& filter) {
     using tables::dbf::FieldType;
     const EventLogStatement statement = eventLogStatement(filter);
-    tables::sql::Params values;
-    for (const Value& v : statement.values) values.add(v);
     if (tables::Table* old = session.find(kEventLogResult)) session.close(*old);
     tables::Table& result = session.createCursor(
         kEventLogResult, {.fields = {{"USER_ID", FieldType::Numeric, 4, 0},
@@ -83,20 +81,7 @@ tables::Table& runEventLogQuery(tables::DataSession& session, const EventLogFilt
                                      {"USER_NAME", FieldType::Character, 20, 0},
                                      {"EVENT_INFO", FieldType::Character, 254, 0},
                                      {"AN_DAT", FieldType::Date, 8, 0}}});
-    {
-        tables::sql::RowReader rows = tables::sql::rows(session, statement.sql, values);
-        const size_t columns = rows.columnCount();
-        std::vector<tables::Assignment> row(columns);
-        for (size_t c = 0; c < columns; ++c) row[c].field = rows.columnName(c);
-        while (rows.next()) {
-            for (size_t c = 0; c < columns; ++c) {
-                const Value& v = rows.value(c);
-                row[c].value = v.isNull() ? Value() : v;
-            }
-            result.append(row);
-        }
-    }
-    result.goTop();
+    appendQueryRows(session, statement.sql, statement.values, result);
     return result;
 }
 

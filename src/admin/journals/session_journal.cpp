@@ -1,5 +1,6 @@
 #include "admin/journals/session_journal.h"
 
+#include "admin/journals/journal_keys.h"
 #include "admin/journals/session_rows.h"
 #include "framework/grids/qfgrid.h"
 #include "framework/layout/tags.h"
@@ -77,7 +78,6 @@ bool ugurnal::befor_init() {
 }
 
 void ugurnal::commands(framework::dogr& registry) {
-    using framework::StdKey;
     registry.setkey({.pad = "Показать все",
                      .key = "F3",
                      .keyInfo = "F3",
@@ -93,17 +93,7 @@ void ugurnal::commands(framework::dogr& registry) {
                      .button = true,
                      .buttonCaption = "Красные"});
     registry.setkey({.pad = "-"});
-    // The print button of the list, with the workbook's picture: the export.
-    framework::KeyData& excel = registry.setstdkey(StdKey::Excel);
-    excel.ibutton = true;
-    registry.setstdkey(StdKey::Close);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::Sort);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::NextFind);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::SaveColumn);
-    registry.setstdkey(StdKey::DefColumn);
+    addJournalKeys(registry);
 }
 
 void ugurnal::showall() {

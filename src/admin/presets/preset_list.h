@@ -33,7 +33,6 @@ public:
     /// set_def: preset `id` becomes its form's default.
     void set_def(const values::Value& id) override;
     /// The form key the list keeps to; empty: every form.
-    const std::string& formKey() const { return formKey_; }
 
 protected:
     void new_(int mode) override;

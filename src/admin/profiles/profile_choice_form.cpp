@@ -1,8 +1,7 @@
 // The profile choice.
 #include "admin/profiles/profile_choice_form.h"
 
-#include <QHeaderView>
-
+#include "admin/common/list_dialog.h"
 #include "core/app/application.h"
 #include "core/app/system_paths.h"
 #include "core/app/user_activation.h"
@@ -92,9 +91,8 @@ bool selprof::befor_init() {
                                      .dblclick_as_enter = true};
     grid_ = std::make_unique<framework::qfgrid>(*profiles_, std::move(options), this);
     if (!allowed_.empty()) grid_->rows().setRowTest([this] { return listed(); });
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->horizontalHeader()->setStretchLastSection(true);  // the names fill the list
-    grid_->setMinimumSize(220 + 24, grid_->rowHeightPixels() * 8 + 24);
+    fillDialog(*grid_, 220, grid_->rowHeightPixels(), 8);
+    withoutMaximise(*this);
     grid_->rows().refresh();
     grid_->showCurrent();
     arrange(framework::Column{*grid_});
@@ -103,16 +101,8 @@ bool selprof::befor_init() {
 }
 
 void selprof::commands(framework::dogr& registry) {
-    registry.setkey({.pad = "Выбор",
-                     .key = "Enter",
-                     .message = "Выбор",
-                     .command = framework::Command("save()", [this] { save(); }),
-                     .button = true});
-    registry.setkey({.pad = "Закрыть",
-                     .key = "Esc",
-                     .message = "Закрыть",
-                     .command = framework::Command("release()", [this] { release(); }),
-                     .button = true});
+    addActCloseKeys(
+        registry, "Выбор", [this] { save(); }, [this] { release(); });
 }
 
 bool selprof::userStillValid() {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "admin/common/list_dialog.h"
 #include "admin/settings/cell_editing.h"
 #include "admin/settings/constant_cells.h"
 #include "admin/settings/desktop_pickers.h"
@@ -60,14 +61,7 @@ bool konst_s::befor_init() {
 }
 
 void konst_s::commands(framework::dogr& registry) {
-    registry.setkey({.pad = "Печать",
-                     .key = "F7",
-                     .keyInfo = "F7",
-                     .message = "Вывод в Excel ",
-                     .tooltip = "Вывод в Excel (F7)",
-                     .command = framework::Command("print_report()", [this] { print_report(); }),
-                     .button = true,
-                     .icon = "excel.bmp"});
+    addExcelPrintKey(registry, [this] { print_report(); });
     registry.setkey({.pad = "Выбрать цвет",
                      .key = "F5",
                      .keyInfo = "F5",
@@ -78,14 +72,7 @@ void konst_s::commands(framework::dogr& registry) {
                      .keyInfo = "F6",
                      .message = "Выбрать каталог",
                      .command = framework::Command("get_dir()", [this] { get_dir(); })});
-    registry.setkey({.pad = "Закрыть",
-                     .key = "Esc",
-                     .keyInfo = "Esc",
-                     .message = "Закрыть",
-                     .tooltip = "Закрыть (Esc)",
-                     .command = framework::Command("release()", [this] { release(); }),
-                     .button = true,
-                     .icon = "exit1.bmp"});
+    addListCloseKey(registry, [this] { release(); });
 }
 
 void konst_s::print_report() {

@@ -40,10 +40,4 @@ void wholeTitle(QWidget& window) {
     if (window.width() < wanted) window.resize(wanted, window.height());
 }
 
-void withoutMaximise(QWidget& window) {
-    if (!window.isWindow()) return;
-    window.setWindowFlags(window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-}
-
 }  // namespace plat::admin

@@ -1,7 +1,7 @@
 #pragma once
 // What the settings dialogs share: the two commands of the date dialogs
 // (the period boundary and the working date) and the frames of their
-// windows.
+// windows (a window without maximise is in admin/common/list_dialog.h).
 
 #include <functional>
 #include <string>
@@ -31,8 +31,5 @@ void dialogOnTop(QWidget& window);
 
 /// Widens a shown window until its whole title fits.
 void wholeTitle(QWidget& window);
-
-/// A title, a close box and the minimise button, without maximise.
-void withoutMaximise(QWidget& window);
 
 }  // namespace plat::admin

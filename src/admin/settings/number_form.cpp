@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "admin/common/list_dialog.h"
 #include "admin/settings/cell_editing.h"
-#include "admin/settings/dialog_parts.h"
 #include "framework/grids/qfgrid.h"
 #include "framework/grids/row_walker.h"
 #include "platform/tables/data_session.h"
@@ -179,22 +179,8 @@ void number::commands(framework::dogr& registry) {
                      .button = true,
                      .icon = "delete.bmp"});
     registry.setkey({.pad = "-"});
-    registry.setkey({.pad = "Печать",
-                     .key = "F7",
-                     .keyInfo = "F7",
-                     .message = "Вывод в Excel ",
-                     .tooltip = "Вывод в Excel (F7)",
-                     .command = framework::Command("print_report()", [this] { print_report(); }),
-                     .button = true,
-                     .icon = "excel.bmp"});
-    registry.setkey({.pad = "Закрыть",
-                     .key = "Esc",
-                     .keyInfo = "Esc",
-                     .message = "Закрыть",
-                     .tooltip = "Закрыть (Esc)",
-                     .command = framework::Command("release()", [this] { release(); }),
-                     .button = true,
-                     .icon = "exit1.bmp"});
+    addExcelPrintKey(registry, [this] { print_report(); });
+    addListCloseKey(registry, [this] { release(); });
 }
 
 void number::print_report() {

@@ -19,6 +19,6 @@ set(plat_admin_settings_sources
 list(TRANSFORM plat_admin_settings_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(plat_admin_settings STATIC ${plat_admin_settings_sources})
 set_target_properties(plat_admin_settings PROPERTIES AUTOMOC ON)
-target_link_libraries(plat_admin_settings PUBLIC plat_admin_boundary plat_fw_lists plat_fw_grids
-                                                 plat_fw_controls plat_fw_forms plat_core_app
-                                                 plat_core_rules Qt6::Widgets)
+target_link_libraries(plat_admin_settings PUBLIC plat_admin_common plat_admin_boundary plat_fw_lists
+                                                 plat_fw_grids plat_fw_controls plat_fw_forms
+                                                 plat_core_app plat_core_rules Qt6::Widgets)

@@ -14,6 +14,7 @@
 #include "platform/tables/data_session.h"
 #include "platform/tables/storage/transaction.h"
 #include "platform/tables/table.h"
+#include "platform/values/value.h"
 
 namespace plat::admin::users {
 
@@ -56,17 +57,12 @@ std::string rightsText(const std::vector<int64_t>& codes) {
 
 std::vector<int64_t> deniedCodes(std::string_view text) {
     std::vector<int64_t> codes;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string item = values::trimBlanks(text.substr(start, end - start));
+    for (const std::string& item : values::listItems(text)) {
         int64_t code = 0;
         const auto [rest, error] = std::from_chars(item.data(), item.data() + item.size(), code);
-        if (!item.empty() && error == std::errc() && rest == item.data() + item.size() &&
-            code != 0 && std::find(codes.begin(), codes.end(), code) == codes.end())
+        if (error == std::errc() && rest == item.data() + item.size() && code != 0 &&
+            std::find(codes.begin(), codes.end(), code) == codes.end())
             codes.push_back(code);
-        start = end + 1;
     }
     return codes;
 }

@@ -86,7 +86,12 @@ SamplePeople addPeople(const std::string& program, const std::string& mainFolder
           .group = true,
           .profile = "main",
           .rights = denying({230, 240, 320, 330, 340})}},
-        {member, {.name = kGroupMember, .fullName = "Смирнова Анна Петровна", .groupId = groupId}},
+        // A member keeps no default profile of its own ("?"): its group's applies.
+        {member,
+         {.name = kGroupMember,
+          .fullName = "Смирнова Анна Петровна",
+          .groupId = groupId,
+          .profile = "?"}},
         {restricted,
          {.name = kRestrictedUser,
           .fullName = "Кузнецов Игорь Олегович",

@@ -3,7 +3,6 @@
 #include "documents/contracts/contract_print.h"
 #include "documents/contracts/contract_rights.h"
 #include "framework/grids/qfgrid.h"
-#include "framework/layout/tags.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 #include "reporting/registry/report_files.h"

@@ -1,8 +1,5 @@
 #include "documents/journals/journal_kinds.h"
 
-#include "platform/values/codepage.h"
-#include "platform/values/value.h"
-
 namespace plat::documents::journals {
 
 namespace {
@@ -64,13 +61,6 @@ const JournalKind kKinds[] = {
 
 const JournalKind& journalKind(JournalId id) {
     return kKinds[static_cast<int>(id)];
-}
-
-const JournalKind* journalByForm(const std::string& formName) {
-    const std::string name = values::toLower(values::trimBlanks(formName));
-    for (const JournalKind& kind : kKinds)
-        if (name == kind.formName) return &kind;
-    return nullptr;
 }
 
 }  // namespace plat::documents::journals

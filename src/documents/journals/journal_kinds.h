@@ -4,8 +4,6 @@
 // double click opens.  One journal program serves all three (journal_run.h);
 // it reads everything that tells them apart from here.  No window.
 
-#include <string>
-
 #include "reporting/registry/report_files.h"
 
 namespace plat::documents::journals {
@@ -32,9 +30,5 @@ struct JournalKind {
 };
 
 const JournalKind& journalKind(JournalId id);
-
-/// The kind whose dialog or program has that name (any letter case);
-/// nullptr for another name.
-const JournalKind* journalByForm(const std::string& formName);
 
 }  // namespace plat::documents::journals

@@ -3,7 +3,6 @@
 #include "documents/orders/order_print.h"
 #include "documents/orders/order_rights.h"
 #include "framework/grids/qfgrid.h"
-#include "framework/layout/tags.h"
 #include "platform/tables/table.h"
 #include "reporting/registry/report_files.h"
 

@@ -9,7 +9,6 @@
 #include "core/ui/interaction.h"
 #include "framework/commands/dogr.h"
 #include "framework/controls/buttons.h"
-#include "framework/editing/save_close_keys.h"
 #include "framework/layout/arrange.h"
 #include "framework/layout/same_width.h"
 #include "framework/layout/tags.h"
@@ -143,7 +142,12 @@ void dov_new::lay_out() {
         lookup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         framework::setComment(*lookup, "");
     }
-    framework::sameWidth({&firm_b_, &plat_b_, &sotr_b_, &post_b_}, framework::SameWidth::Exactly);
+    // The document's label stands in that column too, so that its box
+    // begins where the names do.
+    auto* document = new QLabel(QString::fromUtf8("Документ"), this);
+    document->setBuddy(&doc_);
+    framework::sameWidth({&firm_b_, &plat_b_, &sotr_b_, &post_b_, document},
+                         framework::SameWidth::Exactly);
     // The names stand as wide as 60 letters of an average name.
     const int nameWidth = QFontMetrics(font()).averageCharWidth() * 60;
     for (framework::TextBox* text : {&firma_, &platel_, &sotrud_, &postav_}) {
@@ -162,7 +166,7 @@ void dov_new::lay_out() {
         Row{firm_b_, firma_},
         Row{plat_b_, platel_},
         Row{sotr_b_, sotrud_},
-        Row{"Документ", doc_, "N", d_num_, "от", d_data_, Stretch{}},
+        Row{*document, doc_, "N", d_num_, "от", d_data_, Stretch{}},
         Row{post_b_, postav_},
         datalist_,
     });

@@ -6,7 +6,6 @@
 #include "documents/powers/power_print.h"
 #include "documents/powers/power_rights.h"
 #include "framework/grids/qfgrid.h"
-#include "framework/layout/tags.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 #include "reporting/registry/report_files.h"

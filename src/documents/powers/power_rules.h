@@ -19,7 +19,6 @@
 // counter kind 31 of its firm, counted per firm whatever the per-firm
 // setting says (core/services/numbering.h); a number typed by hand stays.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -60,9 +59,6 @@ PartyFields partyFields(PowerParty party);
 enum class PowerDefault { Term, Firm, Payer, Employee, Supplier };
 /// The constant that keeps it.
 int defaultConstant(PowerDefault which);
-inline constexpr std::array<PowerDefault, 5> kPowerDefaults{
-    PowerDefault::Term, PowerDefault::Firm, PowerDefault::Payer, PowerDefault::Employee,
-    PowerDefault::Supplier};
 
 /// The defaults kept now; 0 where none is.
 struct KeptDefaults {

@@ -43,12 +43,6 @@ protected:
         EXPECT_NE(form, nullptr);
         return *form;
     }
-    template <class Form>
-    Form* findForm() {
-        for (core::OpenableForm* form : forms().openForms())
-            if (auto* found = dynamic_cast<Form*>(form)) return found;
-        return nullptr;
-    }
     user_new* editor() { return findForm<user_new>(); }
     /// A key of the list, run by its timer.
     void listKey(user& form, Qt::Key key, Qt::KeyboardModifiers mods = {}) {

@@ -57,6 +57,7 @@ TEST(SamplePeople, ASecondProfileAGroupAndAUserWithRightsDenied) {
     const Row& group = named[kSampleGroup];
     EXPECT_TRUE(group.at("isgroup").logical());
     EXPECT_EQ(text(named[kGroupMember], "group_id"), std::to_string(number(group, "id")));
+    EXPECT_EQ(text(named[kGroupMember], "profil"), "?");  // none of its own
     EXPECT_NE(text(group, "user_right").find(",320,"), std::string::npos);
     const Row& cashier = named[kRestrictedUser];
     EXPECT_NE(text(cashier, "user_right").find(",618,"), std::string::npos);

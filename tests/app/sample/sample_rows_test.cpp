@@ -12,6 +12,7 @@
 #include "app/sample/sample.h"
 #include "app/sample/sample_support.h"
 #include "platform/values/codepage.h"
+#include "support/command_output.h"
 
 namespace plat::app::sample::test {
 namespace {
@@ -175,12 +176,9 @@ TEST_F(FilledSample, AnIndependentReaderReadsTheSameRows) {
     const std::string command = "/usr/bin/python3 " PLAT_SOURCE_DIR
                                 "/tests/app/sample/read_sample.py " +
                                 home_ + "/program/main";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string seen;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) seen.append(buffer, n);
-    ASSERT_EQ(pclose(pipe), 0) << seen;
+    int status = 0;
+    const std::string seen = plat::test::commandOutput(command, &status);
+    ASSERT_EQ(status, 0) << seen;
 
     std::string expected;
     for (const Row& o : orders_)

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "../../core/shell/fake_form.h"
-#include "../../core/shell/qt_test_app.h"
+#include "../../support/qt_app.h"
 #include "core/settings/settings_file.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/main_window.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/command_output.h"
 #include "core/dictionary/table_text.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
@@ -147,12 +148,9 @@ protected:
         std::string command = "/usr/bin/python3 '" + std::string(PLAT_SOURCE_DIR) +
                               "/tests/documents/journals/read_journal.py'";
         for (const std::string& a : args) command += " '" + a + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        EXPECT_NE(pipe, nullptr);
-        std::string out;
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        EXPECT_EQ(pclose(pipe), 0) << out;
+        int status = 0;
+        std::string out = plat::test::commandOutput(command, &status);
+        EXPECT_EQ(status, 0) << out;
         return out;
     }
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 
+#include "../../support/gui_app.h"
 #include "documents/journals/journal_query.h"
 #include "journal_folder.h"
 #include "platform/printing/folder_connection.h"
@@ -19,17 +19,6 @@
 
 namespace plat::documents::journals::test {
 namespace {
-
-void guiApp() {
-    static int argc = 1;
-    static char name[] = "journal_template_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QGuiApplication(argc, argv);  // lives to the end of the program
-    }();
-    (void)app;
-}
 
 std::string withoutBlanks(const std::string& text) {
     std::string out;
@@ -70,7 +59,7 @@ class JournalTemplateTest : public JournalFolder {
 protected:
     /// The journal drawn from its result table into a PDF; its text.
     std::string draw(JournalId journal, Date start, Date end, const std::string& cinfo) {
-        guiApp();
+        plat::test::guiApp();
         runJournalQuery(session_, {.journal = journal, .start = start, .end = end});
         closeResultTable(session_, journal);
         const JournalKind& kind = journalKind(journal);

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <set>
 
+#include "../../support/gui_app.h"
 #include "documents/order_print/order_print_data.h"
 #include "order_fixture.h"
 #include "pdf_words.h"
@@ -26,17 +26,6 @@ using values::Value;
 
 constexpr double kLeft = 20, kTop = 5;  // the blank's corner on the page, mm
 constexpr double kTolerance = 0.3;      // mm
-
-void guiApp() {
-    static int argc = 1;
-    static char name[] = "order_template_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QGuiApplication(argc, argv);  // lives to the end of the program
-    }();
-    (void)app;
-}
 
 const printing::ReportTemplate& deliveredTemplate() {
     static const printing::ReportTemplate t =
@@ -110,7 +99,7 @@ class OrderTemplate : public test::OrdersFolder {
 protected:
     /// The order drawn through the delivered template into a PDF.
     std::vector<Word> print(const std::map<std::string, Value>& order, const std::string& name) {
-        guiApp();
+        plat::test::guiApp();
         add(order);
         printing::RowSet rows = orderPrintRows(*orders_);
         printing::QtTextMeasure measure;
@@ -164,7 +153,7 @@ TEST(OrderTemplateFile, ReadsTheOrderCursorOnly) {
     const std::vector<std::string> names = {"id", "summa"};
     printing::RowSet narrow(names);
     narrow.add({Value(1), Value(1)});
-    guiApp();
+    plat::test::guiApp();
     printing::QtTextMeasure measure;
     EXPECT_THROW(printing::layoutReport({&t, {{"plat", &narrow}}, {}, &measure, nullptr}),
                  printing::TemplateError);
