@@ -13,8 +13,8 @@
 #include <filesystem>
 
 #include "../core/shell/fake_form.h"
-#include "../core/shell/qt_test_app.h"
 #include "../core/shell/recording_interaction.h"
+#include "../support/qt_app.h"
 #include "app/installation.h"
 #include "app/program.h"
 #include "core/shell/form_registry.h"

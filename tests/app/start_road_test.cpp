@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "../core/shell/fake_form.h"
-#include "../core/shell/qt_test_app.h"
 #include "../core/shell/recording_interaction.h"
+#include "../support/qt_app.h"
 #include "app/installation.h"
 #include "core/shell/main_window.h"
 #include "core/shell/workplace.h"

@@ -14,13 +14,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "platform/sheets/sheets.h"
 
 namespace plat::testing_office {
@@ -89,11 +89,9 @@ inline std::string saveShown(const std::string& path) {
 inline QJsonObject readXls(const std::string& path) {
     const std::string command = "command -p python3 '" + std::string(PLAT_SOURCE_DIR) +
                                 "/tests/support/xls_cells.py' '" + path + "'";
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    EXPECT_EQ(::pclose(p), 0) << out;
+    int status = 0;
+    const std::string out = plat::test::commandOutput(command, &status);
+    EXPECT_EQ(status, 0) << out;
     return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
 }
 
@@ -102,11 +100,9 @@ inline QJsonObject readXls(const std::string& path) {
 inline QJsonArray protectionOf(const std::string& path) {
     const std::string command = "command -p python3 '" + std::string(PLAT_SOURCE_DIR) +
                                 "/tests/support/xls_records.py' '" + path + "'";
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    EXPECT_EQ(::pclose(p), 0) << out;
+    int status = 0;
+    const std::string out = plat::test::commandOutput(command, &status);
+    EXPECT_EQ(status, 0) << out;
     return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object()["sheets"].toArray();
 }
 

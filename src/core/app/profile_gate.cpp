@@ -27,7 +27,7 @@ bool locateRow(tables::Table& list, Accept accept) {
     return false;
 }
 
-enum class Pick { Chosen, NoList, NotAllowed };
+enum class Pick { Chosen, NotAllowed };
 
 /// Positions `list` on the profile the choice leads to (at the end for an
 /// empty list).

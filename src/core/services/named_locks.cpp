@@ -6,6 +6,7 @@
 #include "core/ui/interaction.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
+#include "platform/values/value.h"
 
 namespace plat::core {
 
@@ -13,15 +14,7 @@ namespace {
 
 std::vector<long long> numbersOf(std::string_view list) {
     std::vector<long long> numbers;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t comma = list.find(',', start);
-        if (comma == std::string_view::npos) comma = list.size();
-        const std::string_view item = list.substr(start, comma - start);
-        if (item.find_first_not_of(' ') != std::string_view::npos)
-            numbers.push_back(leadingInteger(item));
-        start = comma + 1;
-    }
+    for (const std::string& item : values::listItems(list)) numbers.push_back(leadingInteger(item));
     return numbers;
 }
 

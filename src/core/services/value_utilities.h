@@ -22,11 +22,9 @@ std::string Row_to_Ex(int column);
 /// R1C1: the A1-style address of a cell (row 5, column 28 gives "AB5").
 std::string R1C1(int row, int column);
 
-/// How round_perc rounds: 1 whole units, 2 to a half unit ending in .5,
-/// 3 tenths, 4 to a twentieth ending in 5; any other code two decimals.
-enum class PriceRounding { Units = 1, HalfUnits = 2, Tenths = 3, Twentieths = 4 };
-
-/// round_perc: `sum` increased by `percent` per cent and rounded by `rule`.
+/// round_perc: `sum` increased by `percent` per cent and rounded by `rule`:
+/// 1 whole units, 2 to a half unit ending in .5, 3 tenths, 4 to a twentieth
+/// ending in 5; any other code two decimals.
 values::Decimal round_perc(const values::Decimal& sum, const values::Decimal& percent, int rule);
 
 /// ICase: the value after the first true condition of (condition, value)

@@ -25,34 +25,24 @@ QtInteraction::QtInteraction(QtInteractionOptions options)
 
 QtInteraction::~QtInteraction() = default;
 
-void QtInteraction::alerting(bool on) const {
-    if (options_.alerting) options_.alerting(on);
+bool QtInteraction::runBox(std::unique_ptr<QMessageBox>& box) const {
+    const QPointer<QMessageBox> shown = box.get();
+    if (options_.alerting) options_.alerting(true);
+    box->exec();
+    if (options_.alerting) options_.alerting(false);
+    if (shown) return true;
+    (void)box.release();  // its window closed meanwhile and took the box along
+    return false;
 }
 
 bool QtInteraction::alert(const Alert& message) {
     auto box = makeAlertBox(message, boxParent(options_.parent));
-    const QPointer<QMessageBox> shown = box.get();
-    alerting(true);
-    box->exec();
-    alerting(false);
-    if (!shown) {  // its window closed meanwhile and took the box along
-        (void)box.release();
-        return false;
-    }
-    return alertAnswer(*box);
+    return runBox(box) && alertAnswer(*box);
 }
 
 ErrorChoice QtInteraction::errorBox(const ErrorBox& message) {
     auto box = makeErrorBox(message, boxParent(options_.parent));
-    const QPointer<QMessageBox> shown = box.get();
-    alerting(true);
-    box->exec();
-    alerting(false);
-    if (!shown) {  // its window closed meanwhile and took the box along
-        (void)box.release();
-        return ErrorChoice::Ignore;
-    }
-    return errorAnswer(*box);
+    return runBox(box) ? errorAnswer(*box) : ErrorChoice::Ignore;
 }
 
 void QtInteraction::status(const std::string& text) {

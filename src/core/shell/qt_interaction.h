@@ -14,6 +14,8 @@
 #include "core/shell/thermom.h"
 #include "core/ui/interaction.h"
 
+class QMessageBox;
+
 namespace plat::core {
 
 struct QtInteractionOptions {
@@ -42,7 +44,9 @@ public:
     LockWaitWindow* lockWaitWindow() const { return waiter_.window(); }
 
 private:
-    void alerting(bool on) const;
+    /// Shows `box` until it is answered, telling `alerting` meanwhile; false
+    /// when its window closed first and took the box along.
+    bool runBox(std::unique_ptr<QMessageBox>& box) const;
 
     QtInteractionOptions options_;
     std::unique_ptr<thermom> progress_;

@@ -5,7 +5,6 @@
 #include "core/errors/error_handler.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/main_window.h"
-#include "core/shell/pictures.h"
 
 namespace plat::core {
 

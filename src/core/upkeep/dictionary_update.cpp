@@ -10,7 +10,6 @@
 #include "core/upkeep/rebuild.h"
 #include "core/upkeep/repair.h"
 #include "core/upkeep/sole_use.h"
-#include "core/upkeep/table_swap.h"
 #include "core/upkeep/upkeep_context.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/errors.h"

@@ -26,10 +26,8 @@ struct DeclaredCursor {
 
 class _dataenvironment {
 public:
-    /// The tables are not opened at creation nor closed at the end.
-    static constexpr bool AutoOpenTables = false;
-    static constexpr bool AutoCloseTables = false;
-
+    /// The tables are not opened at creation nor closed at the end: only
+    /// OpenTables and CloseTables do.
     std::vector<DeclaredCursor> cursors;
 
     /// Opens, in declared order, every cursor whose alias the session does

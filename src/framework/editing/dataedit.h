@@ -82,7 +82,6 @@ public:
     RecordCopy& record();
     /// The record editor, once new() ran.
     RecordEditor* editor() { return editor_.get(); }
-    const EditFormOptions& editOptions() const { return edit_; }
 
 protected:
     /// Opens the main table and, from its dictionary row, the companion and

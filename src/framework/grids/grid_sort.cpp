@@ -5,7 +5,6 @@
 #include "core/ui/interaction.h"
 #include "framework/grids/grid_base.h"
 #include "framework/grids/sorted_order.h"
-#include "platform/values/codepage.h"
 
 namespace plat::framework {
 

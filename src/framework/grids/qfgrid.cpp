@@ -173,12 +173,6 @@ bool qfgrid::keyOfCurrent(values::Value& key) {
     return true;
 }
 
-values::Value qfgrid::currentKey() {
-    values::Value key;
-    keyOfCurrent(key);
-    return key;
-}
-
 void qfgrid::whenEntered() {
     if (!options_.podbor_key.empty())
         if (auto* menu = core::workplace().menu)

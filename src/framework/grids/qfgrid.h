@@ -117,8 +117,6 @@ public:
     bool is_key_select(const values::Value& key) const;
     bool is_keyinpodbor(const values::Value& key) const;
     bool mark_locnear();
-    /// The current row's key; null at the end of the list.
-    values::Value currentKey();
 
     // --- exchange ---
     /// Without a file: the key text to "tmp.txt" in the working folder; with

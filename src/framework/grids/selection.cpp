@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/values/codepage.h"
-
 namespace plat::framework {
 
 namespace {

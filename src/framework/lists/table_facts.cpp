@@ -19,13 +19,7 @@ int numberOf(const values::Value& value) {
 
 std::vector<TableField> splitTableFields(std::string_view list) {
     std::vector<TableField> entries;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t comma = list.find(',', start);
-        if (comma == std::string_view::npos) comma = list.size();
-        const std::string entry = values::trimBlanks(list.substr(start, comma - start));
-        start = comma + 1;
-        if (entry.empty()) continue;
+    for (const std::string& entry : values::listItems(list)) {
         const size_t dot = entry.find('.');
         if (dot == std::string::npos) continue;
         TableField item{values::trimBlanks(entry.substr(0, dot)),

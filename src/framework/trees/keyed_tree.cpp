@@ -100,15 +100,6 @@ std::string KeyedTree::keyOf(const QTreeWidgetItem* at) const {
     return at ? at->data(0, kKeyRole).toString().toStdString() : std::string();
 }
 
-bool KeyedTree::rekey(QTreeWidgetItem* at, const std::string& key) {
-    if (!at || byKey_.contains(key)) return false;
-    byKey_.erase(keyOf(at));
-    byKey_.emplace(key, at);
-    Quiet quiet(quiet_);
-    at->setData(0, kKeyRole, QString::fromStdString(key));
-    return true;
-}
-
 std::string KeyedTree::tag(const QTreeWidgetItem* at) const {
     return at ? at->data(0, kTagRole).toString().toStdString() : std::string();
 }
@@ -117,10 +108,6 @@ void KeyedTree::setTag(QTreeWidgetItem* at, const std::string& text) {
     if (!at) return;
     Quiet quiet(quiet_);
     at->setData(0, kTagRole, QString::fromStdString(text));
-}
-
-std::string KeyedTree::caption(const QTreeWidgetItem* at) const {
-    return at ? at->text(0).toStdString() : std::string();
 }
 
 void KeyedTree::setCaption(QTreeWidgetItem* at, const std::string& text) {

@@ -45,14 +45,10 @@ public:
     void clearNodes();
     QTreeWidgetItem* node(const std::string& key) const;
     std::string keyOf(const QTreeWidgetItem* node) const;
-    /// Gives the node another key; false when that key is in use.
-    bool rekey(QTreeWidgetItem* node, const std::string& key);
-    int nodeCount() const { return static_cast<int>(byKey_.size()); }
 
     // --- what a node holds ---
     std::string tag(const QTreeWidgetItem* node) const;
     void setTag(QTreeWidgetItem* node, const std::string& tag);
-    std::string caption(const QTreeWidgetItem* node) const;
     void setCaption(QTreeWidgetItem* node, const std::string& caption);
     /// The pictures of the node, plain and expanded (0: none).
     void setImages(QTreeWidgetItem* node, int image, int expandedImage);

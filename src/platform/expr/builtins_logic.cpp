@@ -4,7 +4,6 @@
 #include "platform/expr/messages.h"
 #include "platform/expr/operators.h"
 #include "platform/expr/syntax.h"
-#include "platform/values/codepage.h"
 
 namespace plat::expr::builtins {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "platform/expr/builtins.h"
 #include "platform/expr/messages.h"
-#include "platform/values/codepage.h"
 
 namespace plat::expr::builtins {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "platform/expr/messages.h"
 #include "platform/expr/nodes.h"
-#include "platform/expr/operators.h"
 #include "platform/expr/parsed.h"
 #include "platform/values/codepage.h"
 

@@ -44,7 +44,8 @@
 //     literal "[".  "\n" breaks a line, "\\" is one backslash.  Fields see the
 //     sources' fields as alias.field, the report's variables, `page`, `pages`
 //     (the total) and `today`; a group footer and the summary also take
-//     sum(EXPR) and count() over the rows of their group or of the report.
+//     sum(EXPR) and count() over the rows of their group or of the report
+//     (in any other band they are a mistake of the template).
 //     showband("name") prints a child band below the band of the box, and
 //     newpage() begins a new page after it; both print nothing.
 //     When the report is bound to the program's events (report_object.h), a

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/tables/errors.h"
 #include "platform/tables/session_impl.h"
-#include "platform/tables/storage/lock_map.h"
 
 namespace plat::tables {
 

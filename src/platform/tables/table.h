@@ -149,7 +149,6 @@ public:
     /// Whenever this table's pointer moves, `child` seeks the value of
     /// `keyExpression` (over this table) in its current order.
     void setRelation(std::string_view keyExpression, Table& child);
-    void clearRelations();
     /// Searches from the top, in the current order, for the first visible
     /// record where `condition` holds; continueLocate() goes on after it.
     bool locate(std::string_view condition);

@@ -77,7 +77,6 @@ public:
     const FilesConfig& config() const { return config_; }
     const std::string& path() const { return config_.path; }
     const std::string& cdxPath() const { return cdxPath_; }
-    const std::string& fptPath() const { return fptPath_; }
     bool readOnly() const { return config_.readOnly; }
     const dbf::TableStructure& structure() const { return codec_->structure(); }
     const dbf::RecordCodec& codec() const { return *codec_; }
@@ -128,7 +127,6 @@ public:
     /// Makes sure the .cdx exists and is open (before a transaction
     /// enlists the table).
     void ensureIndexFile();
-    bool hasIndexFile() const { return index_.has_value(); }
 
     // --- locks of this session (table_files_locks.cpp) ---
     bool lockRecord(uint32_t recno, bool multiple);

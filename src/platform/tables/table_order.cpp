@@ -186,10 +186,6 @@ void Table::setRelation(std::string_view keyExpression, Table& child) {
     impl_->relations.push_back({child.alias(), compile(keyExpression)});
 }
 
-void Table::clearRelations() {
-    impl_->relations.clear();
-}
-
 bool Table::locate(std::string_view condition) {
     return locate(condition, expr::FunctionLibrary::builtins());
 }

@@ -87,4 +87,17 @@ std::string trimmedText(const Value& v) {
     return v.isText() ? trimBlanks(v.text()) : std::string();
 }
 
+std::vector<std::string> listItems(std::string_view list, char separator) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(separator, start);
+        if (end == std::string_view::npos) end = list.size();
+        std::string item = trimBlanks(list.substr(start, end - start));
+        if (!item.empty()) items.push_back(std::move(item));
+        start = end + 1;
+    }
+    return items;
+}
+
 }  // namespace plat::values

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
@@ -80,6 +81,9 @@ std::string trimBlanks(std::string_view text);
 /// value that is not text.  Fields of width come padded with blanks, so this
 /// is how a name or a key is read out of a record.
 std::string trimmedText(const Value& v);
+/// The items of a list such as "616, 617,,619", each without its blanks;
+/// empty items are left out.
+std::vector<std::string> listItems(std::string_view list, char separator = ',');
 
 /// Machine collation of two UTF-8 texts: the order of their Windows-1251 bytes.
 /// A character outside the code page orders after every one inside it.

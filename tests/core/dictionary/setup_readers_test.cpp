@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "../../support/command_output.h"
 #include "platform/expr/expression.h"
 #include "platform/tables/data_session.h"
 #include "platform/values/codepage.h"
@@ -19,12 +20,9 @@ TEST_F(Installation, AnIndependentReaderReadsEveryTable) {
     std::string command = "/usr/bin/python3 " PLAT_SOURCE_DIR
                           "/tests/core/dictionary/read_tables.py " +
                           options_.programFolder + " " + options_.profileFolder + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    ASSERT_EQ(pclose(pipe), 0) << output;
+    int status = 0;
+    const std::string output = plat::test::commandOutput(command, &status);
+    ASSERT_EQ(status, 0) << output;
 
     std::map<std::string, std::string> read;
     std::istringstream lines(output);

@@ -5,27 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLayout>
-#include <cstdlib>
+
+#include "../../support/qt_app.h"
 
 namespace plat::core {
 namespace {
 
-QApplication& widgetsApp() {
-    static int argc = 1;
-    static char name[] = "core_reports_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);  // lives to the end of the program
-    }();
-    return *app;
-}
-
 TEST(PreviewWindowTest, ClosesAndResizesButNeitherMaximisesNorMinimises) {
-    widgetsApp();
+    test::qtApp();
     std::unique_ptr<QDialog> window = RepPrev();
     EXPECT_EQ(window->objectName(), "repprev");
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Предварительный просмотр отчета"));
@@ -44,7 +33,7 @@ TEST(PreviewWindowTest, ClosesAndResizesButNeitherMaximisesNorMinimises) {
 }
 
 TEST(PreviewWindowTest, ClosesWhenItsContentClosesItself) {
-    widgetsApp();
+    test::qtApp();
     std::unique_ptr<QDialog> window = RepPrev();
     auto* content = new QLabel("просмотр");
     setPreviewContent(*window, content);

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "qt_test_app.h"
+#include "../../support/qt_app.h"
 #include "recording_interaction.h"
 
 namespace plat::core {

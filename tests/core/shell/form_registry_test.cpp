@@ -5,9 +5,9 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "../../support/qt_app.h"
 #include "core/shell/main_window.h"
 #include "fake_form.h"
-#include "qt_test_app.h"
 #include "recording_interaction.h"
 
 namespace plat::core {

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../../support/qt_app.h"
 #include "core/services/lock_wait.h"
 #include "core/shell/qt_interaction.h"
 #include "platform/os/clock.h"
-#include "qt_test_app.h"
 
 namespace plat::core {
 namespace {

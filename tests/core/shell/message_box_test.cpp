@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "qt_test_app.h"
+#include "../../support/qt_app.h"
 
 namespace plat::core {
 namespace {

@@ -7,7 +7,7 @@ if(core_session_tests)
 endif()
 find_package(Qt6 REQUIRED COMPONENTS Test)
 plat_add_test(core_shell_test
-  SOURCES ${core_shell_tests} ${CMAKE_CURRENT_LIST_DIR}/qt_test_app.cpp
+  SOURCES ${core_shell_tests} ${CMAKE_CURRENT_LIST_DIR}/../../support/font_cache_leak.cpp
   LIBS plat_core_shell plat_core_services Qt6::Test LABELS core)
 set_target_properties(core_shell_test PROPERTIES AUTOMOC ON)
 
@@ -15,7 +15,7 @@ set_target_properties(core_shell_test PROPERTIES AUTOMOC ON)
 # for the error log and the start road, over a delivered installation.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 plat_add_test(core_session_test
-  SOURCES ${core_session_tests} ${CMAKE_CURRENT_LIST_DIR}/qt_test_app.cpp
+  SOURCES ${core_session_tests} ${CMAKE_CURRENT_LIST_DIR}/../../support/font_cache_leak.cpp
   LIBS plat_core_start plat_core_dictionary Qt6::Test LABELS core)
 
 # The toolbars in real windows under a virtual display of their own: a

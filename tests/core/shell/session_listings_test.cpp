@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "../../support/qt_app.h"
 #include "../services/installation.h"
 #include "core/app/application.h"
 #include "core/errors/listings.h"
@@ -9,7 +10,6 @@
 #include "core/shell/program_listings.h"
 #include "core/shell/start_road.h"
 #include "platform/tables/table.h"
-#include "qt_test_app.h"
 
 namespace plat::core::testing {
 namespace {

@@ -4,12 +4,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../../support/qt_app.h"
 #include "../services/installation.h"
 #include "core/services/constants.h"
 #include "core/shell/qt_interaction.h"
 #include "platform/os/clock.h"
 #include "platform/tables/table.h"
-#include "qt_test_app.h"
 
 namespace plat::core::testing {
 namespace {

@@ -1,11 +1,11 @@
 #include <QObject>
 #include <array>
 
+#include "../../support/qt_app.h"
 #include "../services/installation.h"
 #include "core/shell/message_poll.h"
 #include "platform/os/clock.h"
 #include "platform/tables/table.h"
-#include "qt_test_app.h"
 
 namespace plat::core::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../../support/qt_app.h"
 #include "core/shell/main_window.h"
-#include "qt_test_app.h"
 
 namespace plat::core {
 namespace {

@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <memory>
 
+#include "../../support/qt_app.h"
 #include "core/shell/main_window.h"
-#include "qt_test_app.h"
 
 namespace plat::core {
 namespace {

@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "../../support/qt_app.h"
 #include "core/settings/settings_file.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/main_window.h"
-#include "qt_test_app.h"
 
 namespace plat::core {
 namespace {

@@ -9,10 +9,10 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include "../../support/qt_app.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/main_window.h"
 #include "fake_form.h"
-#include "qt_test_app.h"
 
 namespace plat::core {
 namespace {

@@ -1,27 +1,8 @@
 #include "command_form.h"
 
 #include <QTest>
-#include <cstdlib>
 
 namespace plat::framework::test {
-
-// The font library keeps a cache for the life of the process, which the leak
-// checker of sanitized builds would report after every test program.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
-QApplication& qtApp() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static int argc = 1;
-    static char name[] = "commands_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);  // lives to the end of the program
-    }();
-    return *app;
-}
 
 CommandForm::CommandForm(const char* name)
     : QWidget((qtApp(), nullptr)), list(new QListWidget(this)), text(new QLineEdit(this)) {

@@ -3,19 +3,18 @@
 // list and a text box to focus, that records the commands stored for its
 // timer and the methods the standard commands call.
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <string>
 #include <vector>
 
+#include "../../support/qt_app.h"
 #include "framework/commands/command_host.h"
 #include "framework/commands/dogr.h"
 
 namespace plat::framework::test {
 
-/// The test program's QApplication, off screen.
-QApplication& qtApp();
+using plat::test::qtApp;
 
 class CommandForm final : public QWidget, public CommandHost {
 public:

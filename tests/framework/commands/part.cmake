@@ -8,6 +8,7 @@ plat_add_test(fw_commands_test
           ${CMAKE_CURRENT_LIST_DIR}/dogr_menus_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/standard_keys_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/command_form.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/font_cache_leak.cpp
   LIBS plat_fw_commands Qt6::Test LABELS framework)
 set_target_properties(fw_commands_test PROPERTIES AUTOMOC ON)
 
@@ -16,5 +17,6 @@ set_target_properties(fw_commands_test PROPERTIES AUTOMOC ON)
 plat_add_test(fw_commands_x11_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/layout_keys_x11_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/command_form.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/font_cache_leak.cpp
   LIBS plat_fw_commands Qt6::Test LABELS framework)
 set_target_properties(fw_commands_x11_test PROPERTIES AUTOMOC ON)

@@ -43,13 +43,6 @@ protected:
         EXPECT_NE(form, nullptr);
         return *form;
     }
-    /// The open form of that class, or nullptr.
-    template <class Form>
-    Form* findForm() {
-        for (core::OpenableForm* form : forms().openForms())
-            if (auto* found = dynamic_cast<Form*>(form)) return found;
-        return nullptr;
-    }
     party_card* card() { return findForm<party_card>(); }
     /// A menu key: pressed, then run by the form's timer.
     void menuKey(framework::myform& form, Qt::Key key, Qt::KeyboardModifiers mods = {}) {

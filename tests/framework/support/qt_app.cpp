@@ -1,9 +1,9 @@
 #include "framework/support/qt_app.h"
 
 #include <QApplication>
-#include <cstdlib>
 
 #include "core/shell/workplace.h"
+#include "support/qt_app.h"
 
 // The font library keeps a cache for the life of the process, which the leak
 // checker of sanitized builds would report after every test program.
@@ -14,12 +14,8 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace plat::fwtest {
 
 QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "framework_test";
-    static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        auto* made = new QApplication(argc, argv);  // lives to the end of the program
+        QApplication* made = &test::qtApp();
         core::installKeyRouter();
         return made;
     }();

@@ -103,6 +103,13 @@ protected:
     Form* openForm(const std::string& name) {
         return dynamic_cast<Form*>(forms().ShowForm(name));
     }
+    /// The open form of that class, or nullptr.
+    template <class Form>
+    Form* findForm() {
+        for (core::OpenableForm* form : forms().openForms())
+            if (auto* found = dynamic_cast<Form*>(form)) return found;
+        return nullptr;
+    }
 
 private:
     TestInstallation installation_;

@@ -9,6 +9,7 @@ if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/page_frame_test.cpp)
   plat_add_test(fw_page_frame_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/page_frame_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/../commands/command_form.cpp
+            ${CMAKE_SOURCE_DIR}/tests/support/font_cache_leak.cpp
     LIBS plat_fw_widgets Qt6::Test LABELS framework)
   set_target_properties(fw_page_frame_test PROPERTIES AUTOMOC ON)
 endif()

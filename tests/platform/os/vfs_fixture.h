@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "../../support/scratch_folder.h"
 #include "platform/os/file.h"
 
 namespace plat::os::testing {
@@ -24,25 +25,7 @@ inline std::string vfsKindName(const ::testing::TestParamInfo<VfsKind>& info) {
     return info.param == VfsKind::Real ? "Real" : "Memory";
 }
 
-/// A folder of its own under the system's temporary folder, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plat_os_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using TempDir = plat::test::ScratchFolder;
 
 class VfsTest : public ::testing::TestWithParam<VfsKind> {
 protected:

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "../../support/qt_app.h"
 #include "platform/printing/template_designer.h"
-#include "widgets_app.h"
 
 namespace plat::printing {
 namespace {
@@ -32,7 +32,7 @@ void type(QPlainTextEdit* e, const std::string& text) {
 class DesignerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::widgetsApp();
+        test::qtApp();
         dir_ =
             std::filesystem::path(::testing::TempDir()) / ("designer_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);

@@ -129,6 +129,7 @@ TEST(Layout, MistakesNameTheBoxLine) {
     } cases[] = {
         {"band title\nbox 0 0 8 5 = ok\nbox 0 0 8 5 = [r.nope]\n", 6, "[r.nope]"},
         {"band data source r\nbox 0 0 8 5 = [sum(r.name)]\n", 5},
+        {"band data source r\nbox 0 0 8 5 = x\nband pagefooter\nbox 0 0 8 5 = [count()]\n", 7},
         {"band data source r\nbox 0 0 8 5 = x\nband summary\nbox 0 0 8 5 = a\n"
          "box 0 0 8 5 = [sum(r.name)] [count()]\n",
          8},

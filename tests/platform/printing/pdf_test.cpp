@@ -11,7 +11,7 @@
 #include <regex>
 #include <sstream>
 
-#include "gui_app.h"
+#include "../../support/gui_app.h"
 #include "platform/printing/frf_format.h"
 #include "platform/printing/layout.h"
 #include "platform/printing/painter.h"
@@ -26,11 +26,19 @@ struct Word {
     int page;
 };
 
+/// A file of the program's scratch folder, which goes when the program ends.
 std::string tempPath(const std::string& name) {
-    auto dir =
-        std::filesystem::path(::testing::TempDir()) / ("printing_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::path(::testing::TempDir()) / ("printing_" + std::to_string(getpid()));
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    std::filesystem::create_directories(folder.path);
+    return (folder.path / name).string();
 }
 
 /// The words of a PDF with their boxes, as pdftotext -bbox reads them.

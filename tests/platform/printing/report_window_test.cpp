@@ -12,10 +12,10 @@
 #include <fstream>
 #include <functional>
 
+#include "../../support/qt_app.h"
 #include "platform/printing/report_object.h"
 #include "platform/printing/report_viewer.h"
 #include "platform/printing/template_designer.h"
-#include "widgets_app.h"
 
 namespace plat::printing {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 class ReportWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::widgetsApp();
+        test::qtApp();
         dir_ = std::filesystem::path(::testing::TempDir()) /
                ("report_window_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);

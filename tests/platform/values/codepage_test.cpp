@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <vector>
+
+#include "../../support/command_output.h"
 
 namespace plat::values {
 namespace {
@@ -15,13 +16,7 @@ std::vector<char32_t> pythonTable(const char* codec) {
     std::string cmd = "/usr/bin/python3 -c \"print(' '.join(format(ord(bytes([b]).decode('";
     cmd += codec;
     cmd += "', 'replace')), 'x') for b in range(256)))\" 2>&1";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
+    const std::string out = plat::test::commandOutput(cmd);
     std::vector<char32_t> table;
     std::istringstream in(out);
     unsigned long cp;

@@ -110,5 +110,21 @@ TEST(ValueTest, IndexOrder) {
     EXPECT_EQ(compareValues(Value(D("1.50")), Value(D("1.5"))), 0);
 }
 
+TEST(ValueTest, ListItemsAreTrimmedAndEmptyOnesLeftOut) {
+    using Items = std::vector<std::string>;
+    struct Case {
+        std::string_view list;
+        Items items;
+    };
+    const Case cases[] = {
+        {"", {}},         {" , ,", {}},
+        {"616", {"616"}}, {" 616, 617,,619 ,", {"616", "617", "619"}},
+        {",0,", {"0"}},   {"отдел кадров, бухгалтерия", {"отдел кадров", "бухгалтерия"}},
+    };
+    for (const auto& [list, items] : cases) EXPECT_EQ(listItems(list), items) << list;
+    EXPECT_EQ(listItems("a; b ;", ';'), (Items{"a", "b"}));
+    EXPECT_EQ(listItems("a,b; c", ';'), (Items{"a,b", "c"}));
+}
+
 }  // namespace
 }  // namespace plat::values

@@ -31,9 +31,6 @@ inline void storeLe16(std::byte* p, uint16_t v) {
     p[0] = static_cast<std::byte>(v);
     p[1] = static_cast<std::byte>(v >> 8);
 }
-inline void storeLe64(std::byte* p, uint64_t v) {
-    for (int i = 0; i < 8; ++i) p[i] = static_cast<std::byte>(v >> (8 * i));
-}
 inline void storeBe32(std::byte* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::byte>(v >> (8 * (3 - i)));
 }

@@ -4,7 +4,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/tables/dbf/byte_order.h"
 #include "platform/tables/dbf/damage.h"
 #include "platform/tables/dbf/number_text.h"
 #include "platform/tables/dbf/record_codec.h"

@@ -13,18 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "../../../support/command_output.h"
 #include "memory_store.h"
 
 namespace plat::tables::cdx::testing {
 
 inline std::string runCommand(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    int status = 0;
+    std::string out = plat::test::commandOutput(command, &status);
+    EXPECT_EQ(status, 0) << command;
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../../../support/command_output.h"
 #include "test_table.h"
 
 namespace plat::tables::dbf {
@@ -41,12 +42,9 @@ protected:
         std::ofstream(file) << script;
         const std::string command =
             "/usr/bin/python3 '" + file.string() + "' '" + dir_.string() + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        EXPECT_NE(pipe, nullptr);
-        std::string out;
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        EXPECT_EQ(pclose(pipe), 0) << out;
+        int status = 0;
+        std::string out = plat::test::commandOutput(command, &status);
+        EXPECT_EQ(status, 0) << out;
         return out;
     }
 

@@ -7,24 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "../../../support/scratch_folder.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/errors.h"
 
 namespace plat::tables::testing {
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tables-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Folder() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using Folder = plat::test::ScratchFolder;
 
 inline values::Value num(int64_t v) {
     return values::Value(values::Decimal(v));

@@ -16,24 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "../../../support/scratch_folder.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/sql/query.h"
 
 namespace plat::tables::sql::testing {
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sql-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Folder() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using Folder = plat::test::ScratchFolder;
 
 inline values::Value dec(const char* text) {
     return *values::Decimal::parse(text);
