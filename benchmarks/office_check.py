@@ -28,6 +28,16 @@ def table(name):
                             char_decode_errors="strict", ignorecase=True))
 
 
+def journal_lines(copy):
+    """The lines of a copy's journal as their words; a line cut by a kill
+    before its sequence number is passed over."""
+    with open(f"{root}/journal{copy}.txt") as journal:
+        for line in journal:
+            fields = line.split()
+            if len(fields) >= 2:
+                yield fields
+
+
 # What each copy meant to do and what the program confirmed, by order tag:
 # the states the order may be in now ("gone" or an amount).
 confirmed = {}   # tag -> the last confirmed state
@@ -35,35 +45,31 @@ possible = {}    # tag -> the states it may be in
 writes, deletions = [], []  # confirmed (tag, amount) and tags
 for copy in range(1, copies + 1):
     pending = None
-    with open(f"{root}/journal{copy}.txt") as journal:
-        for line in journal:
-            fields = line.split()
-            if len(fields) < 2:
-                continue
-            what = fields[0]
-            if what == "a":
-                tag, amount = fields[2], Decimal(fields[3])
-                possible[tag] = {"gone", amount}
-                pending = ("a", tag, amount)
-            elif what == "e":
-                tag, amount = fields[2], Decimal(fields[4])
-                possible[tag] = {confirmed[tag], amount}
-                pending = ("e", tag, amount)
-            elif what == "d":
-                tag = fields[2]
-                possible[tag] = {confirmed[tag], "gone"}
-                pending = ("d", tag, None)
-            elif what in "AE" and pending:
-                _, tag, amount = pending
-                confirmed[tag] = amount
-                possible[tag] = {amount}
-                writes.append((tag, amount))
-                pending = None
-            elif what == "D" and pending:
-                confirmed[pending[1]] = "gone"
-                possible[pending[1]] = {"gone"}
-                deletions.append(pending[1])
-                pending = None
+    for fields in journal_lines(copy):
+        what = fields[0]
+        if what == "a":
+            tag, amount = fields[2], Decimal(fields[3])
+            possible[tag] = {"gone", amount}
+            pending = ("a", tag, amount)
+        elif what == "e":
+            tag, amount = fields[2], Decimal(fields[4])
+            possible[tag] = {confirmed[tag], amount}
+            pending = ("e", tag, amount)
+        elif what == "d":
+            tag = fields[2]
+            possible[tag] = {confirmed[tag], "gone"}
+            pending = ("d", tag, None)
+        elif what in "AE" and pending:
+            _, tag, amount = pending
+            confirmed[tag] = amount
+            possible[tag] = {amount}
+            writes.append((tag, amount))
+            pending = None
+        elif what == "D" and pending:
+            confirmed[pending[1]] = "gone"
+            possible[pending[1]] = {"gone"}
+            deletions.append(pending[1])
+            pending = None
 
 orders = table("plat_por")
 live = defaultdict(list)
@@ -131,30 +137,26 @@ p_confirmed, p_possible = {}, {}
 p_writes = defaultdict(int)  # tag -> confirmed saves
 for copy in range(1, copies + 1):
     pending = None
-    with open(f"{root}/journal{copy}.txt") as journal:
-        for line in journal:
-            fields = line.split()
-            if len(fields) < 2:
-                continue
-            what, seq = fields[0], int(fields[1])
-            if what == "p":
-                p_possible[fields[2]] = {"gone", seq}
-                pending = (fields[2], seq)
-            elif what == "w":
-                p_possible[fields[2]] = {p_confirmed[fields[2]], seq}
-                pending = (fields[2], seq)
-            elif what == "q":
-                p_possible[fields[2]] = {p_confirmed[fields[2]], "gone"}
-                pending = (fields[2], "gone")
-            elif what in "PWQ" and pending:
-                tag, state = pending
-                p_confirmed[tag] = state
-                p_possible[tag] = {state}
-                if state != "gone":
-                    p_writes[tag] += 1
-                pending = None
-            elif what.islower():
-                pending = None
+    for fields in journal_lines(copy):
+        what, seq = fields[0], int(fields[1])
+        if what == "p":
+            p_possible[fields[2]] = {"gone", seq}
+            pending = (fields[2], seq)
+        elif what == "w":
+            p_possible[fields[2]] = {p_confirmed[fields[2]], seq}
+            pending = (fields[2], seq)
+        elif what == "q":
+            p_possible[fields[2]] = {p_confirmed[fields[2]], "gone"}
+            pending = (fields[2], "gone")
+        elif what in "PWQ" and pending:
+            tag, state = pending
+            p_confirmed[tag] = state
+            p_possible[tag] = {state}
+            if state != "gone":
+                p_writes[tag] += 1
+            pending = None
+        elif what.islower():
+            pending = None
 
 powers = table("dover")
 power_lines = defaultdict(list)
