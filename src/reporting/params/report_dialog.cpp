@@ -165,7 +165,11 @@ void report::fix_page_focus() {
 
 void report::run(const std::function<void(report&)>& program) {
     _hide();
+    // The program may wait in a window of its own, and the dialog may be
+    // closed meanwhile: it is shown again only while it stands.
+    QPointer<report> self(this);
     program(*this);
+    if (!self) return;
     fix_page_focus();
     _show();
 }
