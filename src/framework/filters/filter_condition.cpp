@@ -70,6 +70,10 @@ CaselessNeedle::CaselessNeedle(std::string_view upper) : upper_(upper) {
         letters_.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(length)});
         at += length;
     }
+    if (sameLengths_ && !upper_.empty()) {
+        pages_[0] = inPage(upper_, lower_, letters_, values::CodePage::Windows1251);
+        pages_[1] = inPage(upper_, lower_, letters_, values::CodePage::Cp866);
+    }
 }
 
 bool CaselessNeedle::matchesAt(std::string_view hay, size_t at) const {
@@ -157,6 +161,96 @@ bool CaselessNeedle::foundIn(std::string_view hay) const {
     return false;
 }
 
+namespace {
+
+/// The letter (UTF-8) of each byte of a single-byte code page.
+using LettersOfBytes = std::array<std::string, 256>;
+
+LettersOfBytes lettersOf(values::CodePage page) {
+    LettersOfBytes letters;
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        letters[static_cast<size_t>(b)] = values::decode(std::string_view(&c, 1), page);
+    }
+    return letters;
+}
+
+const LettersOfBytes& lettersOfPage(values::CodePage page) {
+    static const LettersOfBytes windows = lettersOf(values::CodePage::Windows1251),
+                                dos = lettersOf(values::CodePage::Cp866);
+    return page == values::CodePage::Cp866 ? dos : windows;
+}
+
+}  // namespace
+
+CaselessNeedle::InPage CaselessNeedle::inPage(std::string_view upper, std::string_view lower,
+                                              const std::vector<Letter>& letters,
+                                              values::CodePage page) {
+    // Every byte of a single-byte code page is one letter: the bytes that
+    // decode to a needle's letter in either case are the bytes that match it.
+    const LettersOfBytes& letterOf = lettersOfPage(page);
+    InPage in;
+    for (const Letter& l : letters) {
+        const std::string_view u = upper.substr(l.offset, l.length),
+                               w = lower.substr(l.offset, l.length);
+        std::array<uint64_t, 4> bits{};
+        bool any = false;
+        for (size_t b = 0; b < 256; ++b) {
+            if (letterOf[b] != u && letterOf[b] != w) continue;
+            bits[b / 64] |= uint64_t{1} << (b % 64);
+            any = true;
+            if (in.letters.empty()) in.first.push_back(static_cast<unsigned char>(b));
+        }
+        in.possible = in.possible && any;
+        in.letters.push_back(bits);
+    }
+    in.blankAtEnd = upper.back() == ' ';
+    return in;
+}
+
+bool CaselessNeedle::InPage::matchesAt(std::string_view bytes, size_t at) const {
+    for (size_t i = 1; i < letters.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[at + i]);
+        if (!((letters[i][b / 64] >> (b % 64)) & 1)) return false;
+    }
+    return true;
+}
+
+bool CaselessNeedle::foundInBytes(std::string_view bytes, values::CodePage page) const {
+    if (upper_.empty()) return false;
+    if (!sameLengths_) return foundIn(values::decode(bytes, page));
+    const InPage& in = pages_[page == values::CodePage::Cp866 ? 1 : 0];
+    if (!in.possible) return false;
+    // A blank is one byte in both pages, and the padding only blanks.
+    if (!in.blankAtEnd) bytes = withoutPadding(bytes);
+    const size_t length = in.letters.size();
+    if (bytes.size() < length) return false;
+    // The places worth comparing are found by the bytes of the first letter,
+    // eight places at a time.
+    const size_t last = bytes.size() - length;
+    size_t at = 0;
+    for (; at + 8 <= last + 1; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        uint64_t marks = 0;
+        for (const unsigned char b : in.first) marks |= maybeEqualBytes(word, b * kOnes);
+        while (marks) {
+            const size_t place = at + static_cast<size_t>(std::countr_zero(marks)) / 8;
+            if (std::find(in.first.begin(), in.first.end(),
+                          static_cast<unsigned char>(bytes[place])) != in.first.end() &&
+                in.matchesAt(bytes, place))
+                return true;
+            marks &= marks - 1;
+        }
+    }
+    for (; at <= last; ++at)
+        if (std::find(in.first.begin(), in.first.end(), static_cast<unsigned char>(bytes[at])) !=
+                in.first.end() &&
+            in.matchesAt(bytes, at))
+            return true;
+    return false;
+}
+
 bool holdsIgnoringCase(std::string_view hay, std::string_view upperNeedle) {
     if (upperNeedle.empty()) return false;
     // A field is padded with blanks, which a needle without trailing blanks
@@ -170,6 +264,19 @@ bool holdsIgnoringCase(std::string_view hay, std::string_view upperNeedle) {
     return false;
 }
 
+namespace {
+
+/// The kept item that the call's first argument numbers from 1.
+template <class Item>
+const Item& numbered(const std::vector<Item>& kept, const expr::Args& args) {
+    const int number = args.integer(0);
+    if (number < 1 || static_cast<size_t>(number) > kept.size())
+        args.fail("Нет значения условия номер " + std::to_string(number));
+    return kept[static_cast<size_t>(number) - 1];
+}
+
+}  // namespace
+
 std::string ConditionValues::term(Value value) {
     values_->push_back(std::move(value));
     return std::string(kParam) + "(" + std::to_string(values_->size()) + ")";
@@ -181,13 +288,7 @@ expr::FunctionLibrary ConditionValues::functions(const expr::FunctionLibrary& ba
     library.add({.name = kParam,
                  .minArgs = 1,
                  .maxArgs = 1,
-                 .body =
-                     [kept](const expr::Args& args) {
-                         const int number = args.integer(0);
-                         if (number < 1 || static_cast<size_t>(number) > kept->size())
-                             args.fail("Нет значения условия номер " + std::to_string(number));
-                         return kept->at(number - 1);
-                     },
+                 .body = [kept](const expr::Args& args) { return numbered(*kept, args); },
                  .shape = {},
                  .takesNulls = false});
     // Each kept text as a needle, made once for every record it is held to.
@@ -195,29 +296,72 @@ expr::FunctionLibrary ConditionValues::functions(const expr::FunctionLibrary& ba
     for (const Value& v : *kept)
         needles->push_back(v.isText() ? std::optional<CaselessNeedle>(CaselessNeedle(v.text()))
                                       : std::nullopt);
-    library.add({.name = kHolds,
-                 .minArgs = 2,
-                 .maxArgs = 2,
-                 .body =
-                     [needles](const expr::Args& args) {
-                         const int number = args.integer(0);
-                         if (number < 1 || static_cast<size_t>(number) > needles->size())
-                             args.fail("Нет значения условия номер " + std::to_string(number));
-                         const auto& needle = (*needles)[number - 1];
-                         return Value(needle && needle->foundIn(args.text(1)));
-                     },
-                 .shape = [](const expr::ShapeArgs&) { return expr::Shape{values::Type::Logical}; },
-                 .takesNulls = false});
+    library.add(
+        {.name = kHolds,
+         .minArgs = 2,
+         .maxArgs = 2,
+         .body =
+             [needles](const expr::Args& args) {
+                 const auto& needle = numbered(*needles, args);
+                 return Value(needle && needle->foundIn(args.text(1)));
+             },
+         .shape = [](const expr::ShapeArgs&) { return expr::Shape{values::Type::Logical}; },
+         .takesNulls = false,
+         .bytesBody =
+             [needles](const expr::Args& leading, std::string_view bytes, values::CodePage page) {
+                 const auto& needle = numbered(*needles, leading);
+                 return Value(needle && needle->foundInBytes(bytes, page));
+             }});
     return library;
 }
 
 namespace {
 
-/// The marked keys of one set, by hash.
+/// Whole numbers held for lookups: a bit per number where they lie close
+/// together, as the keys of one table mostly do, else a hash.
+class WholeNumbers {
+public:
+    void add(int64_t n) { added_.push_back(n); }
+    /// Done adding.
+    void seal() {
+        if (added_.empty()) return;
+        const auto [low, high] = std::minmax_element(added_.begin(), added_.end());
+        const uint64_t span = static_cast<uint64_t>(*high) - static_cast<uint64_t>(*low) + 1;
+        // A bit per number costs at most what the hash would (a few words a
+        // key), and never more than a page or two for a few keys.
+        if (span != 0 && span <= std::max<uint64_t>(uint64_t{1} << 16, 64 * added_.size())) {
+            low_ = *low;
+            span_ = span;
+            bits_.assign((span + 63) / 64, 0);
+            for (const int64_t n : added_) {
+                const uint64_t at = static_cast<uint64_t>(n) - static_cast<uint64_t>(low_);
+                bits_[at / 64] |= uint64_t{1} << (at % 64);
+            }
+        } else {
+            hashed_.insert(added_.begin(), added_.end());
+        }
+        added_.clear();
+        added_.shrink_to_fit();
+    }
+    bool contains(int64_t n) const {
+        if (bits_.empty()) return hashed_.count(n) > 0;
+        const uint64_t at = static_cast<uint64_t>(n) - static_cast<uint64_t>(low_);
+        return at < span_ && ((bits_[at / 64] >> (at % 64)) & 1);
+    }
+
+private:
+    std::vector<int64_t> added_;
+    int64_t low_ = 0;
+    uint64_t span_ = 0;
+    std::vector<uint64_t> bits_;
+    std::unordered_set<int64_t> hashed_;
+};
+
+/// The marked keys of one set, for lookups.
 struct KeyIndex {
-    std::unordered_set<int64_t> numbers;
+    WholeNumbers numbers;
     std::unordered_set<std::string> texts;
-    bool exact = true;  // false: a key the hash cannot hold (a fraction, a date)
+    bool exact = true;  // false: a key the lookups cannot hold (a fraction, a date)
 };
 
 std::optional<int64_t> wholeNumber(const Value& v) {
@@ -243,10 +387,11 @@ expr::FunctionLibrary markedKeyFunctions(const KeySets& keys, const expr::Functi
             if (key.isText())
                 index.texts.insert(values::trimBlanks(key.text()));
             else if (auto whole = wholeNumber(key))
-                index.numbers.insert(*whole);
+                index.numbers.add(*whole);
             else
                 index.exact = false;
         }
+        index.numbers.seal();
     }
     const expr::Function* general = library.find(kInSelection);
     if (!general) return library;
@@ -264,7 +409,7 @@ expr::FunctionLibrary markedKeyFunctions(const KeySets& keys, const expr::Functi
                                  return Value(index.texts.count(values::trimBlanks(v.text())) > 0);
                              if (index.exact && v.isNumber())
                                  if (auto whole = wholeNumber(v))
-                                     return Value(index.numbers.count(*whole) > 0);
+                                     return Value(index.numbers.contains(*whole));
                          }
                          return fallback->body(args);
                      },

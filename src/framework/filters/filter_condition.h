@@ -19,6 +19,8 @@
 // Rows are read with the usual precedence (negation before "И", "И" before
 // "ИЛИ"), brackets grouping.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +30,7 @@
 #include "framework/filters/filter_rows.h"
 #include "framework/grids/key_sets.h"
 #include "platform/expr/functions.h"
+#include "platform/values/codepage.h"
 #include "platform/values/date.h"
 #include "platform/values/value.h"
 
@@ -65,15 +68,30 @@ class CaselessNeedle {
 public:
     explicit CaselessNeedle(std::string_view upper);
     bool foundIn(std::string_view hay) const;
+    /// The same test over a field's stored bytes in code page `page`, read
+    /// as they stand: no record's text is decoded.
+    bool foundInBytes(std::string_view bytes, values::CodePage page) const;
 
 private:
     bool matchesAt(std::string_view hay, size_t at) const;
     struct Letter {
         uint32_t offset, length;
     };
+    /// The needle in the bytes of one code page: for each letter, the bytes
+    /// that stand for it in either case (a bit per byte value).
+    struct InPage {
+        std::vector<std::array<uint64_t, 4>> letters;
+        std::vector<unsigned char> first;  // the bytes of the first letter
+        bool blankAtEnd = false;
+        bool possible = true;  // false: a letter that no byte stands for
+        bool matchesAt(std::string_view bytes, size_t at) const;
+    };
+    static InPage inPage(std::string_view upper, std::string_view lower,
+                         const std::vector<Letter>& letters, values::CodePage page);
     std::string upper_, lower_;  // letter for letter of the same byte lengths
     std::vector<Letter> letters_;
     bool sameLengths_ = true;
+    std::array<InPage, 2> pages_;  // Windows-1251, CP866
 };
 
 /// `base` with INSEL over the marked keys of `keys`, looked up by hashing:

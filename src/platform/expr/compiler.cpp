@@ -71,14 +71,16 @@ public:
     }
 
 private:
-    eval::NodePtr name(const syntax::Node& n) {
+    Binding binding(const syntax::Node& n) {
         std::optional<Binding> b = names_.lookup(n.alias, n.name);
         if (!b || !b->get) {
             std::string shown = n.alias.empty() ? n.name : n.alias + "." + n.name;
             throw CompileError(msg::kUnknownName + values::toUpper(shown), n.position);
         }
-        return eval::makeField(n.position, std::move(*b));
+        return std::move(*b);
     }
+
+    eval::NodePtr name(const syntax::Node& n) { return eval::makeField(n.position, binding(n)); }
 
     eval::NodePtr call(const syntax::Node& n) {
         const Function* f = functions_.find(n.name);
@@ -89,13 +91,21 @@ private:
         std::vector<eval::NodePtr> args;
         std::vector<Shape> shapes;
         std::vector<const values::Value*> constants;
+        std::optional<Binding> stored;  // a last argument whose bytes the function reads
         for (const auto& operand : n.operands) {
-            args.push_back(build(*operand));
+            if (f->bytesBody && operand == n.operands.back() && operand->kind == Kind::Name) {
+                Binding field = binding(*operand);
+                if (field.bytes) stored = field;
+                args.push_back(eval::makeField(operand->position, std::move(field)));
+            } else {
+                args.push_back(build(*operand));
+            }
             shapes.push_back(args.back()->shape());
             constants.push_back(args.back()->constant());
         }
         Shape shape = f->shape ? f->shape(ShapeArgs{shapes, constants}) : Shape{};
         if (n.name == "IIF" && count == 3) return eval::makeIif(n.position, shape, std::move(args));
+        if (stored) return eval::makeBytesCall(*f, n.position, shape, std::move(args), *stored);
         return eval::makeCall(*f, n.position, shape, std::move(args));
     }
 

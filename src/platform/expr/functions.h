@@ -62,6 +62,12 @@ struct Function {
     /// false: a null argument makes the result null without calling `body`.
     /// true: `body` sees nulls (ISNULL, NVL, EMPTY, IIF...).
     bool takesNulls = false;
+    /// Optional: what `body` gives for a call whose last argument is a field
+    /// with stored bytes (Binding::bytes), worked out from those bytes in
+    /// their code page; `leading` holds the other arguments.  Used whenever
+    /// the bytes are at hand, `body` otherwise.
+    std::function<values::Value(const Args& leading, std::string_view bytes, values::CodePage)>
+        bytesBody;
 };
 
 class FunctionLibrary {

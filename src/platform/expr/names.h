@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/values/codepage.h"
 #include "platform/values/value.h"
 
 namespace plat::expr {
@@ -34,6 +35,13 @@ struct Binding {
     std::function<const values::Value&()> get;
     /// The declared type and width (a field's C(40) gives {Text, 40}).
     Shape shape;
+    /// Optional, for a text field kept in a single-byte code page: the
+    /// bytes that `get` would decode, blank-padded as stored, or nullopt
+    /// when the value is not those bytes just now (a null, a value not yet
+    /// written).  A function that reads such bytes (Function::bytesBody)
+    /// then decodes nothing.  Valid as long as a reference from `get`.
+    std::function<std::optional<std::string_view>()> bytes;
+    values::CodePage codePage = values::CodePage::Windows1251;
 
     /// A binding to a value that the caller keeps and may change between
     /// evaluations; `slot` must outlive every program compiled against it.

@@ -1,6 +1,9 @@
 #include "platform/expr/nodes.h"
 
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <variant>
 
 #include "platform/expr/expression.h"
@@ -131,7 +134,21 @@ private:
     Value result_;
 };
 
-class CallNode final : public Node {
+/// A function's value, its arithmetic failures told at its position.
+template <class Body>
+Value called(const Body& body, int position) {
+    try {
+        return body();
+    } catch (const values::DecimalOverflow&) {
+        throw EvalError(msg::kOverflow, position);
+    } catch (const std::domain_error&) {
+        throw EvalError(msg::kDivisionByZero, position);
+    } catch (const std::bad_variant_access&) {
+        throw EvalError(msg::kArgType, position);
+    }
+}
+
+class CallNode : public Node {
 public:
     CallNode(const Function& f, int position, Shape shape, std::vector<NodePtr> args)
         : Node(position, shape),
@@ -139,31 +156,60 @@ public:
           takesNulls_(f.takesNulls),
           args_(std::move(args)),
           values_(args_.size(), nullptr) {}
-    const Value& eval() override {
+    const Value& eval() override { return evalArguments(args_.size()); }
+
+protected:
+    /// Evaluates the first `count` arguments; false when a null among them
+    /// decides the call.
+    bool argumentsTaken(size_t count) {
         bool anyNull = false;
-        for (size_t i = 0; i < args_.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             values_[i] = &args_[i]->eval();
             anyNull = anyNull || values_[i]->isNull();
         }
-        if (anyNull && !takesNulls_) return nullValue();
-        try {
-            result_ = body_(Args(values_, position()));
-        } catch (const values::DecimalOverflow&) {
-            throw EvalError(msg::kOverflow, position());
-        } catch (const std::domain_error&) {
-            throw EvalError(msg::kDivisionByZero, position());
-        } catch (const std::bad_variant_access&) {
-            throw EvalError(msg::kArgType, position());
-        }
+        return !anyNull || takesNulls_;
+    }
+    const Value& evalArguments(size_t count) {
+        if (!argumentsTaken(count)) return nullValue();
+        result_ = called([&] { return body_(Args(values_, position())); }, position());
         return result_;
     }
+    std::span<const Value* const> leading() const {
+        return std::span<const Value* const>(values_).first(values_.size() - 1);
+    }
+    Value result_;
 
 private:
     std::function<Value(const Args&)> body_;
     bool takesNulls_;
     std::vector<NodePtr> args_;
     std::vector<const Value*> values_;
-    Value result_;
+};
+
+// A call whose last argument is a field with stored bytes: the function reads
+// the bytes, and the field's value is decoded only when they are not at hand.
+class BytesCallNode final : public CallNode {
+public:
+    BytesCallNode(const Function& f, int position, Shape shape, std::vector<NodePtr> args,
+                  std::function<std::optional<std::string_view>()> bytes, values::CodePage codePage)
+        : CallNode(f, position, shape, std::move(args)),
+          bytesBody_(f.bytesBody),
+          bytes_(std::move(bytes)),
+          codePage_(codePage) {}
+    const Value& eval() override {
+        const std::optional<std::string_view> stored = bytes_();
+        if (!stored) return CallNode::eval();
+        const std::span<const Value* const> others = leading();
+        if (!argumentsTaken(others.size())) return nullValue();
+        result_ = called([&] { return bytesBody_(Args(others, position()), *stored, codePage_); },
+                         position());
+        return result_;
+    }
+
+private:
+    std::function<Value(const Args&, std::string_view, values::CodePage)> bytesBody_;
+    std::function<std::optional<std::string_view>()> bytes_;
+    values::CodePage codePage_;
 };
 
 class IifNode final : public Node {
@@ -200,6 +246,11 @@ NodePtr makeBinary(Op op, int position, Shape shape, NodePtr left, NodePtr right
 }
 NodePtr makeCall(const Function& f, int position, Shape shape, std::vector<NodePtr> args) {
     return std::make_unique<CallNode>(f, position, shape, std::move(args));
+}
+NodePtr makeBytesCall(const Function& f, int position, Shape shape, std::vector<NodePtr> args,
+                      const Binding& field) {
+    return std::make_unique<BytesCallNode>(f, position, shape, std::move(args), field.bytes,
+                                           field.codePage);
 }
 NodePtr makeIif(int position, Shape shape, std::vector<NodePtr> args) {
     return std::make_unique<IifNode>(position, shape, std::move(args));

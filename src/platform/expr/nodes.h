@@ -38,6 +38,10 @@ NodePtr makeField(int position, Binding binding);
 NodePtr makeUnary(syntax::Op op, int position, Shape shape, NodePtr operand);
 NodePtr makeBinary(syntax::Op op, int position, Shape shape, NodePtr left, NodePtr right);
 NodePtr makeCall(const Function& f, int position, Shape shape, std::vector<NodePtr> args);
+/// A call of a function with a `bytesBody` whose last argument is `field`
+/// (already among `args`), a binding with stored bytes.
+NodePtr makeBytesCall(const Function& f, int position, Shape shape, std::vector<NodePtr> args,
+                      const Binding& field);
 /// IIF evaluates only the branch it chooses.
 NodePtr makeIif(int position, Shape shape, std::vector<NodePtr> args);
 

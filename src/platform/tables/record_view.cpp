@@ -55,10 +55,24 @@ void RecordView::clearOverrides() {
     anyOverride_ = false;
 }
 
+std::optional<std::string_view> RecordView::storedText(size_t field) const {
+    const dbf::Field& f = codec_.structure().field(field);
+    if (f.type() != FieldType::Character || f.def.nullable) return std::nullopt;
+    if (anyOverride_ && overrides_[field]) return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data()) + f.offset,
+                            static_cast<size_t>(f.width()));
+}
+
 expr::Binding RecordView::binding(size_t field) {
     RecordView* self = this;
-    return expr::Binding{[self, field]() -> const values::Value& { return self->get(field); },
-                         shapeOf(codec_.structure().field(field))};
+    const dbf::Field& f = codec_.structure().field(field);
+    expr::Binding b{[self, field]() -> const values::Value& { return self->get(field); },
+                    shapeOf(f)};
+    if (f.type() == FieldType::Character && !f.def.nullable) {
+        b.bytes = [self, field] { return self->storedText(field); };
+        b.codePage = codec_.structure().codePage();
+    }
+    return b;
 }
 
 expr::Shape shapeOf(const dbf::Field& field) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/expr/names.h"
@@ -41,7 +42,11 @@ public:
     void clearOverrides();
 
     /// A binding to the field's slot; the view must outlive the program.
+    /// A character field that cannot be null gives its stored bytes too.
     expr::Binding binding(size_t field);
+    /// The stored bytes of a character field that cannot be null, unless a
+    /// value overrides them; nullopt for any other field.
+    std::optional<std::string_view> storedText(size_t field) const;
     const dbf::RecordCodec& codec() const { return codec_; }
 
 private:

@@ -18,6 +18,11 @@ const values::Value& CursorValues::get(size_t field) const {
     return view->get(field);
 }
 
+std::optional<std::string_view> CursorValues::storedText(size_t field) const {
+    if (!view || (pending && pending->count(field))) return std::nullopt;
+    return view->storedText(field);
+}
+
 std::optional<expr::Binding> TableNames::lookup(std::string_view alias,
                                                 std::string_view name) const {
     if (!alias.empty() && alias != owner_.alias) {
@@ -29,7 +34,13 @@ std::optional<expr::Binding> TableNames::lookup(std::string_view alias,
     expr::Shape shape = shapeOf(owner_.files->structure().field(*i));
     const CursorValues* v = owner_.values.get();
     size_t field = *i;
-    return expr::Binding{[v, field]() -> const values::Value& { return v->get(field); }, shape};
+    expr::Binding b{[v, field]() -> const values::Value& { return v->get(field); }, shape};
+    const dbf::Field& f = owner_.files->structure().field(field);
+    if (f.type() == dbf::FieldType::Character && !f.def.nullable) {
+        b.bytes = [v, field] { return v->storedText(field); };
+        b.codePage = owner_.files->structure().codePage();
+    }
+    return b;
 }
 
 std::optional<expr::Binding> TableNames::foreign(Table& table, std::string_view name) {

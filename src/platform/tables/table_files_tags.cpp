@@ -66,11 +66,14 @@ void TableFiles::buildTags(const std::vector<TagRequest>& wantedTags) {
             throw TableError(config_.path, "Недопустимое имя тега " + wanted.name);
         built.push_back(std::move(t));
     }
-    std::vector<std::vector<cdx::Entry>> entries(built.size());
+    // The keys go end to end into one list per tag, through one buffer.
+    std::vector<cdx::KeyList> entries;
+    for (const TagState& t : built) entries.emplace_back(t.keys->format().length);
+    std::string key;
     scanRecords([&](uint32_t recno, std::span<const std::byte> record) {
         keyView_->assign(record);
         for (size_t i = 0; i < built.size(); ++i)
-            if (auto key = built[i].keys->keyOf()) entries[i].push_back({std::move(*key), recno});
+            if (built[i].keys->keyInto(key)) entries[i].add(key, recno);
     });
     bool inFile = std::any_of(built.begin(), built.end(), [](auto& t) { return !t.temporary; });
     if (inFile && !index_) {
@@ -85,9 +88,9 @@ void TableFiles::buildTags(const std::vector<TagRequest>& wantedTags) {
             t.store = std::make_unique<DirectStore>(
                 config_.scratchVfs->open(scratchName(), {.create = true, .truncate = true}));
             t.index.emplace(cdx::CompoundIndex::create(*t.store));
-            t.tag.emplace(t.index->addTag(t.definition, padding, std::move(entries[i])));
+            t.tag.emplace(t.index->addTag(t.definition, padding, entries[i]));
         } else {
-            t.tag.emplace(index_->addTag(t.definition, padding, std::move(entries[i])));
+            t.tag.emplace(index_->addTag(t.definition, padding, entries[i]));
         }
         int existing = findTag(t.definition.name);
         if (existing >= 0) {
@@ -134,14 +137,15 @@ void TableFiles::reindex() {
 void TableFiles::rebuildStale() {
     for (TagState& t : tags_) {
         if (!t.stale) continue;
-        std::vector<cdx::Entry> entries;
+        cdx::KeyList entries(t.keys->format().length);
+        std::string key;
         scanRecords([&](uint32_t recno, std::span<const std::byte> record) {
             keyView_->assign(record);
-            if (auto key = t.keys->keyOf()) entries.push_back({std::move(*key), recno});
+            if (t.keys->keyInto(key)) entries.add(key, recno);
         });
         t.index.emplace(cdx::CompoundIndex::create(*t.store));
-        t.tag.emplace(t.index->addTag(t.definition, cdx::paddingOf(t.keys->format().kind),
-                                      std::move(entries)));
+        t.tag.emplace(
+            t.index->addTag(t.definition, cdx::paddingOf(t.keys->format().kind), entries));
         t.stale = false;
     }
 }

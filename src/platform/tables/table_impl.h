@@ -27,6 +27,9 @@ struct CursorValues {
     RecordView* view = nullptr;
     std::map<size_t, values::Value>* pending = nullptr;
     const values::Value& get(size_t field) const;
+    /// The field's stored bytes (RecordView::storedText) while no pending
+    /// value stands in for them.
+    std::optional<std::string_view> storedText(size_t field) const;
 };
 
 /// The names an expression of one table sees: its fields by bare name and

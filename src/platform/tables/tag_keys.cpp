@@ -180,19 +180,32 @@ void TagKeys::findRawField(const std::string& key, const dbf::TableStructure& st
 }
 
 std::optional<std::string> TagKeys::keyOf() {
-    if (filter_ && !filter_->test()) return std::nullopt;
+    std::string key;
+    if (!keyInto(key)) return std::nullopt;
+    return key;
+}
+
+bool TagKeys::keyInto(std::string& key) {
+    if (filter_ && !filter_->test()) return false;
     if (rawOffset_ >= 0) {
         auto bytes = view_.bytes().subspan(rawOffset_, rawWidth_);
-        std::string key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         // A date in any other form than its eight digits (the empty date,
         // zeros another program wrote) is left to the expression.
-        if (rawDate_ && key.find_first_not_of("0123456789") != std::string::npos)
-            return encodeKey(key_->evaluate(), format_, file_);
+        if (rawDate_ && raw.find_first_not_of("0123456789") != std::string_view::npos) {
+            key = encodeKey(key_->evaluate(), format_, file_);
+            return true;
+        }
+        // The field's bytes, cut or padded with blanks to the key's length.
+        const auto length = static_cast<size_t>(format_.length);
+        key.assign(raw.substr(0, length));
+        key.resize(length, ' ');
         if (rawUpper_)
             for (char& c : key) c = static_cast<char>(rawUpper_[static_cast<uint8_t>(c)]);
-        return cdx::textKey(key, format_.length);
+        return true;
     }
-    return encodeKey(key_->evaluate(), format_, file_);
+    key = encodeKey(key_->evaluate(), format_, file_);
+    return true;
 }
 
 const values::Value& TagKeys::value() {

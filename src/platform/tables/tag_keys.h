@@ -59,6 +59,9 @@ public:
     /// The key of the record in the view, or nullopt when the filter leaves
     /// it out.
     std::optional<std::string> keyOf();
+    /// The same into `key`, whose room serves record after record; false
+    /// when the filter leaves the record out (`key` is then as it was).
+    bool keyInto(std::string& key);
     /// The key's value alone (no filter), for relations and tests.
     const values::Value& value();
 

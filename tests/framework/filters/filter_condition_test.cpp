@@ -9,15 +9,19 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <set>
 
 #include "framework/grids/key_sets.h"
 #include "framework/lists/list_order.h"
+#include "platform/expr/expression.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/storage/transaction.h"
 #include "platform/tables/table.h"
+#include "platform/values/codepage.h"
 
 namespace plat::framework {
 namespace {
@@ -110,12 +114,88 @@ TEST(FilterRows, ContainsComparesLettersNotBytesInEitherCase) {
         {"Поставщик продуктов питания и напитков, Ромашк", "РОМАШКА", false},
         {"ab ab ab ab ab ab ab ab ab ab ab ab ab abc  ", "ABC", true},
         {"№ 12 and № 13 and № 14 of the orders №", "№ 14", true},
+        {"цена 5 €", "€", true},      // no CP866 letter: that page is not tried
+        {"alpha omega", "Ω", false},  // a letter neither page holds
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CaselessNeedle(c.upperNeedle).foundIn(c.hay), c.found)
-            << c.hay << " / " << c.upperNeedle;
+        const CaselessNeedle needle(c.upperNeedle);
+        EXPECT_EQ(needle.foundIn(c.hay), c.found) << c.hay << " / " << c.upperNeedle;
         EXPECT_EQ(holdsIgnoringCase(c.hay, c.upperNeedle), c.found)
             << c.hay << " / " << c.upperNeedle;
+        // The same over the bytes a field stores, padded with blanks.
+        for (const auto page : {values::CodePage::Windows1251, values::CodePage::Cp866}) {
+            const values::EncodeResult stored = values::encode(c.hay, page);
+            if (!stored.ok()) continue;
+            EXPECT_EQ(needle.foundInBytes(stored.bytes, page), c.found)
+                << c.hay << " / " << c.upperNeedle << " in page " << static_cast<int>(page);
+            EXPECT_EQ(needle.foundInBytes(stored.bytes + std::string(13, ' '), page), c.found)
+                << c.hay << " / " << c.upperNeedle << " padded";
+        }
+    }
+}
+
+TEST(MarkedKeys, TheQuickLookupAnswersAsTheSelectionDoes) {
+    constexpr int64_t kLow = std::numeric_limits<int64_t>::min(),
+                      kHigh = std::numeric_limits<int64_t>::max();
+    auto numbers = [](std::initializer_list<int64_t> list) {
+        std::vector<Value> v;
+        for (int64_t n : list) v.push_back(Value(n));
+        return v;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Value> keys, probes;
+        KeyKind kind = KeyKind::Number;
+    };
+    const std::vector<Case> cases = {
+        // Close together: a bit per number, probed at and past its edges.
+        {"close", numbers({3, 5, 64, 65, 130}),
+         numbers({2, 3, 4, 5, 63, 64, 65, 66, 129, 130, 131, -1, 0, kLow, kHigh})},
+        // Far apart, and the widest span there is: hashed.
+        {"far", numbers({-7, 1, 1'000'000'000'000, kHigh}),
+         numbers({-7, -8, 0, 1, 2, 1'000'000'000'000, 1'000'000'000'001, kHigh - 1, kHigh, kLow})},
+        {"ends", numbers({kLow, kHigh}), numbers({kLow, kLow + 1, 0, kHigh - 1, kHigh})},
+        {"texts",
+         {Value("Ромашка"), Value("12")},
+         {Value("Ромашка   "), Value("ромашка"), Value("12"), Value(int64_t{12})},
+         KeyKind::Text},
+        // A fraction among the keys: the selection itself is asked.
+        {"fraction",
+         {Value(*values::Decimal::parse("1.5")), Value(int64_t{2})},
+         {Value(*values::Decimal::parse("1.5")), Value(*values::Decimal::parse("2.0")),
+          Value(int64_t{3})}},
+    };
+    for (const Case& c : cases) {
+        Selection keys(c.kind);
+        for (const Value& k : c.keys) keys.set(k, true);
+        KeySets sets;
+        sets.term("v", keys);
+        const expr::FunctionLibrary general = sets.functions(),
+                                    quick =
+                                        markedKeyFunctions(sets, expr::FunctionLibrary::builtins());
+        Value probe;
+        struct One final : expr::Names {
+            const Value* slot;
+            std::optional<expr::Binding> lookup(std::string_view,
+                                                std::string_view n) const override {
+                if (n != "v") return std::nullopt;
+                return expr::Binding::slot(*slot);
+            }
+        } names;
+        names.slot = &probe;
+        expr::Program asked = expr::compile("INSEL(v, 1)", names, general),
+                      looked = expr::compile("INSEL(v, 1)", names, quick);
+        for (size_t i = 0; i < c.probes.size(); ++i) {
+            const Value& p = c.probes[i];
+            probe = p;
+            const Value expected = asked.evaluate();
+            EXPECT_EQ(looked.evaluate(), expected) << c.name << ", probe " << i;
+            if (p.isNumber() && std::string(c.name) != "fraction") {
+                EXPECT_EQ(expected.logical(),
+                          std::find(c.keys.begin(), c.keys.end(), p) != c.keys.end())
+                    << c.name << ", probe " << i;
+            }
+        }
     }
 }
 

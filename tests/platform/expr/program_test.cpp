@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "fixture_names.h"
 #include "platform/values/codepage.h"
 
@@ -53,6 +56,54 @@ TEST(Program, CallsTheFunctionsItsUseAdds) {
     FixtureNames names;
     EXPECT_EQ(compile("UPPER(Propis(summa))", names, lib).evaluate(), Value("МНОГО"));
     EXPECT_THROW(compile("propis(1)", names), CompileError);  // not in the plain library
+}
+
+TEST(Program, AFunctionReadsAFieldsStoredBytesWhileTheyStand) {
+    // A field whose stored bytes come and go (a value not yet written hides
+    // them), and a function that tells which way it was called.
+    Value decoded = "ёлка";
+    std::optional<std::string> stored = std::string("\xB8\xEB\xEA\xE0  ");  // "ёлка" in 1251
+    struct Stored final : Names {
+        Value* decoded;
+        std::optional<std::string>* stored;
+        std::optional<Binding> lookup(std::string_view, std::string_view n) const override {
+            if (n != "name") return std::nullopt;
+            Binding b = Binding::slot(*decoded, {Type::Text, 6});
+            auto* bytes = stored;
+            b.bytes = [bytes]() -> std::optional<std::string_view> {
+                if (!*bytes) return std::nullopt;
+                return std::string_view(**bytes);
+            };
+            b.codePage = values::CodePage::Cp866;
+            return b;
+        }
+    } names;
+    names.decoded = &decoded;
+    names.stored = &stored;
+    FunctionLibrary lib;
+    lib.add({.name = "HOW",
+             .minArgs = 2,
+             .maxArgs = 2,
+             .body = [](const Args& a) { return Value(a.text(0) + " value " + a.text(1)); },
+             .bytesBody =
+                 [](const Args& leading, std::string_view bytes, values::CodePage page) {
+                     EXPECT_EQ(leading.size(), 1u);
+                     EXPECT_EQ(page, values::CodePage::Cp866);
+                     return Value(leading.text(0) + " bytes " + std::to_string(bytes.size()));
+                 }});
+    lib.add(*FunctionLibrary::builtins().find("UPPER"));
+    Program p = compile("HOW('a', name)", names, lib);
+    EXPECT_EQ(p.evaluate(), Value("a bytes 6"));
+    stored.reset();
+    EXPECT_EQ(p.evaluate(), Value("a value ёлка"));
+    stored = "ab";
+    EXPECT_EQ(p.evaluate(), Value("a bytes 2"));
+    // Anything else than a bare field in last place is a value.
+    EXPECT_EQ(compile("HOW(name, 'b')", names, lib).evaluate(), Value("ёлка value b"));
+    EXPECT_EQ(compile("HOW('c', UPPER(name))", names, lib).evaluate(), Value("c value ЁЛКА"));
+    // A null among the other arguments decides as it does for a value.
+    decoded = Value();
+    EXPECT_TRUE(compile("HOW(name, name)", names, lib).evaluate().isNull());
 }
 
 TEST(Program, SeesOnlyTheFunctionsOfARestrictedLibrary) {

@@ -74,17 +74,24 @@ struct Item {
 // differ, from the last byte to the first.  Keys of few distinct bytes (a
 // date, a short code) sort so in a few sequential passes.
 void sortByWordsKeepingOrder(std::span<Item> items) {
+    // The bytes in which some item differs from the first, found in one pass:
+    // a byte that all share needs no pass of its own.
+    uint64_t headDiffers = 0, nextDiffers = 0;
+    for (const Item& i : items) {
+        headDiffers |= i.head ^ items.front().head;
+        nextDiffers |= i.next ^ items.front().next;
+    }
     std::vector<Item> spare(items.size());
     std::span<Item> from = items, to = spare;
     for (int digit = 15; digit >= 0; --digit) {
         const int shift = 8 * (7 - digit % 8);
         const bool head = digit < 8;
+        if ((((head ? headDiffers : nextDiffers) >> shift) & 0xFF) == 0) continue;
         auto byteOf = [head, shift](const Item& i) {
             return static_cast<size_t>(((head ? i.head : i.next) >> shift) & 0xFF);
         };
         std::array<size_t, 257> start{};
         for (const Item& i : from) ++start[byteOf(i) + 1];
-        if (start[byteOf(from.front()) + 1] == from.size()) continue;  // a byte all share
         for (size_t b = 0; b < 256; ++b) start[b + 1] += start[b];
         for (const Item& i : from) to[start[byteOf(i)]++] = i;
         std::swap(from, to);

@@ -2,6 +2,7 @@
 // tags, memos and the row buffer.
 
 #include "fixture.h"
+#include "platform/expr/expression.h"
 #include "platform/tables/errors.h"
 
 namespace plat::tables::testing {
@@ -162,6 +163,50 @@ TEST_F(WriteTest, RowBufferCommitsOnMoveAndReverts) {
     t.commit();
     seen.go(2);
     EXPECT_EQ(seen.value("kod"), num(-1));
+}
+
+// A function that reads stored bytes sees a character field's bytes in its
+// table's code page, in a tag's filter as in a cursor's expression, and the
+// value while the row buffer holds one not yet written.
+TEST_F(WriteTest, StoredBytesReachAFunctionUntilTheRowBufferHoldsANewValue) {
+    expr::FunctionLibrary lib;
+    lib.add({.name = "SEEN",
+             .minArgs = 1,
+             .maxArgs = 1,
+             .body = [](const expr::Args& a) { return values::Value("value " + a.text(0)); },
+             .bytesBody =
+                 [](const expr::Args&, std::string_view bytes, values::CodePage page) {
+                     return values::Value(values::decode(bytes, page) == "Ёлка                "
+                                              ? "bytes"
+                                              : "other bytes");
+                 }});
+    for (const auto page : {values::CodePage::Windows1251, values::CodePage::Cp866}) {
+        CreateOptions o = partnerTable(false);
+        o.codePage = page;
+        o.overwrite = true;
+        o.open.exclusive = false;
+        Table& p = s.create(dir / "pages.dbf", o);
+        addPartner(p, 1, "Ёлка");
+        addPartner(p, 2, "Дуб");
+        p.go(1);
+        expr::Program seen = p.compile("SEEN(name)", lib);
+        EXPECT_EQ(seen.evaluate(), values::Value("bytes"));
+        p.setBuffering(Buffering::Row);
+        p.replace("name", values::Value("Ель"));
+        EXPECT_EQ(seen.evaluate(), values::Value("value Ель                 "));
+        p.revert();
+        EXPECT_EQ(seen.evaluate(), values::Value("bytes"));
+        p.addTag({.name = "FIR",
+                  .key = "kod",
+                  .filter = "SEEN(name) == 'bytes'",
+                  .temporary = true,
+                  .functions = std::make_shared<const expr::FunctionLibrary>(lib)});
+        p.goTop();
+        EXPECT_EQ(p.recno(), 1u);
+        p.skip();
+        EXPECT_TRUE(p.eof());
+        s.closeAll();
+    }
 }
 
 TEST_F(WriteTest, AppendAlreadyLocked) {
