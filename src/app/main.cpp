@@ -6,10 +6,11 @@
 #include <QTranslator>
 
 #include "app/program.h"
+#include "core/shell/program_application.h"
 
 int main(int argc, char** argv) {
-    QApplication qt(argc, argv);
-    QTranslator dialogs;  // the standard dialogs in Russian
+    plat::core::ProgramApplication qt(argc, argv);  // the last catch of every event
+    QTranslator dialogs;                            // the standard dialogs in Russian
     if (dialogs.load(QLocale(QLocale::Russian), "qtbase", "_",
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&dialogs);

@@ -6,11 +6,14 @@
 // opens get the same, and every question is answered at random.  Then the
 // storm closes what is open and goes on to the next form.
 //
-// Afterwards no form is left open, no unexpected error was reported, and no
-// byte-range lock of the installation's files is held that was not held
-// before the storm (the session's own, which stay while it lives): neither a
-// table's write or file lock, nor a record lock, nor a named lock.  Under
-// the sanitizers the storm also ends with no memory fault.
+// The storm runs under the program's own application object, whose last
+// catch hands what leaves an event handler to the error handler.
+// Afterwards no form is left open, no unexpected error was reported or
+// logged, and no byte-range lock of the installation's files is held that
+// was not held before the storm (the session's own, which stay while it
+// lives): neither a table's write or file lock, nor a record lock, nor a
+// named lock.  Under the sanitizers the storm also ends with no memory
+// fault or leak.
 //
 // PLAT_STORM_SEED gives the seed, PLAT_STORM_STEPS the keys and clicks per
 // form; a failure names both, so it can be run again.
@@ -408,6 +411,15 @@ private:
     bool done_ = false;
 };
 
+// The storm runs under the program's own application object, so that what
+// leaves an event handler reaches the error handler as in the program.
+class ProgramApplicationFirst final : public ::testing::Environment {
+public:
+    void SetUp() override { fwtest::programApp(); }
+};
+[[maybe_unused]] ::testing::Environment* const programApplication =
+    ::testing::AddGlobalTestEnvironment(new ProgramApplicationFirst);
+
 class StormTest : public fwtest::FrameworkTest {
 protected:
     StormTest() {
@@ -432,6 +444,12 @@ TEST_F(StormTest, EveryFormTakesRandomKeysAndClicksAndLeavesNoLockBehind) {
     SCOPED_TRACE(again);
     const fs::path root = installation().root();
     const std::multiset<HeldLock> before = locksBelow(root);
+    const fs::path errorLog = root / "program" / "errinfo.dbf";
+    const auto loggedRows = [&] {
+        tables::DataSession reader;
+        return reader.open(errorLog.string(), {.readOnly = true}).recordCount();
+    };
+    const size_t loggedBefore = loggedRows();
 
     std::vector<std::string> names = forms().formNames();
     ASSERT_GT(names.size(), 40u);
@@ -442,14 +460,19 @@ TEST_F(StormTest, EveryFormTakesRandomKeysAndClicksAndLeavesNoLockBehind) {
     EXPECT_TRUE(ended) << "the storm did not end; it was at " << storm.where();
     std::string errors;
     for (const std::string& error : ui.errors) errors += error + "\n";
-    if (!ui.errors.empty()) {  // the error log holds where each was thrown
+    // The error log holds where each was thrown, and also the errors that
+    // were only logged (raised while painting or while a box showed).
+    const size_t logged = loggedRows() - loggedBefore;
+    if (!ui.errors.empty() || logged > 0) {
         tables::DataSession reader;
-        tables::Table& log =
-            reader.open((root / "program" / "errinfo.dbf").string(), {.readOnly = true});
+        tables::Table& log = reader.open(errorLog.string(), {.readOnly = true});
         for (log.goTop(); !log.eof(); log.skip())
-            errors += log.value("d_stackinf").toDisplay() + "\n";
+            errors +=
+                log.value("mess1").toDisplay() + "\n" + log.value("d_stackinf").toDisplay() + "\n";
     }
-    EXPECT_TRUE(ui.errors.empty()) << "unexpected errors:\n" << errors;
+    EXPECT_TRUE(ui.errors.empty() && logged == 0)
+        << ui.errors.size() << " unexpected errors, " << logged << " rows in the error log:\n"
+        << errors;
     EXPECT_TRUE(storm.unclosed.empty()) << "windows that would not close, the first: "
                                         << (storm.unclosed.empty() ? "" : storm.unclosed.front());
     installation().closeForms();

@@ -40,16 +40,55 @@ CommandOutcome ErrorHandler::run(std::string_view name, const std::function<void
             if (tables::Transaction::active()) throw;
             error = std::current_exception();
         }
-        Next next = Next::End;
-        try {
-            next = handle(name, error, heldRuns);
-        } catch (...) {
-            // The handler's own failure is not handled again: the command ends.
-            next = Next::End;
-        }
+        const Next next = answer(name, error, heldRuns, false);
         if (next == Next::End) return CommandOutcome::Ended;
         if (next == Next::Abort) return CommandOutcome::Aborted;
     }
+}
+
+CommandOutcome ErrorHandler::escaped(std::string_view name, std::exception_ptr error,
+                                     const std::function<void()>& again, bool quiet) {
+    // Its row would join the running transaction: the caller answers the
+    // error once that has ended.
+    if (tables::Transaction::active()) return CommandOutcome::Ended;
+    int heldRuns = 0;
+    for (;;) {
+        const Next next = answer(name, error, heldRuns, quiet);
+        if (next == Next::End) return CommandOutcome::Ended;
+        if (next == Next::Abort) return CommandOutcome::Aborted;
+        try {
+            again();
+            return CommandOutcome::Done;
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+}
+
+ErrorHandler::Next ErrorHandler::answer(std::string_view name, const std::exception_ptr& error,
+                                        int& heldRuns, bool quiet) {
+    try {
+        // An error met while another is answered (an event that its box
+        // let through) is logged: one box at a time.
+        if (quiet || answering_ > 0) return logOnly(name, error);
+        struct Answering {
+            int& depth;
+            explicit Answering(int& d) : depth(++d) {}
+            ~Answering() { --depth; }
+        } answering(answering_);
+        return handle(name, error, heldRuns);
+    } catch (...) {
+        // The handler's own failure is not handled again: the command ends.
+        return Next::End;
+    }
+}
+
+ErrorHandler::Next ErrorHandler::logOnly(std::string_view name, const std::exception_ptr& error) {
+    const SortedError sorted = sortError(error);
+    // The kinds that only have their short message are never logged.
+    if (sorted.kind == ErrorKind::General || sorted.kind == ErrorKind::PossiblePrinter)
+        appendErrorLog(options_.places, entryFor(name, error, sorted.number, sorted.message));
+    return Next::End;
 }
 
 ErrorHandler::Next ErrorHandler::handle(std::string_view name, const std::exception_ptr& error,

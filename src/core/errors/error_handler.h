@@ -25,6 +25,16 @@
 // handle its error: that transaction is rolled back as the error passes on
 // to the command that began it.
 //
+// What leaves an event handler (a slot, an event filter, a key or paint
+// handler) is handed over by the last catch of the event loop
+// (core/shell/program_application.h) through escaped(), and answered the
+// same way; Retry there hands the event over again.  An error that cannot
+// be answered with a box is logged and ends with no message: one raised
+// while painting or while another error is being answered.  So a paint
+// handler that fails each time fills the log, never the screen with boxes.
+// Nothing is answered while a transaction runs: its locks are never held
+// across a dialog, and the log's row would join it.
+//
 // The handler is installed once, by the application object's construction
 // (installErrorHandler), and serves one thread.
 
@@ -74,12 +84,22 @@ public:
     /// failing program where the stack tells none.
     CommandOutcome run(std::string_view name, const std::function<void()>& command);
 
+    /// Answers `error`, which left an event handler; `again` hands the event
+    /// over once more, for Retry.  `quiet`: the error is only logged.  While
+    /// a transaction runs it does nothing: the caller keeps the error until
+    /// the transaction has ended.
+    CommandOutcome escaped(std::string_view name, std::exception_ptr error,
+                           const std::function<void()>& again, bool quiet);
+
     /// The error flag (`is_error`): the user chose Abort.
     bool errorFlag() const { return errorFlag_; }
     const HandlerOptions& options() const { return options_; }
 
 private:
     enum class Next { Retry, End, Abort };
+    /// handle(), or only the log where no box may be shown; never throws.
+    Next answer(std::string_view name, const std::exception_ptr& error, int& heldRuns, bool quiet);
+    Next logOnly(std::string_view name, const std::exception_ptr& error);
     Next handle(std::string_view name, const std::exception_ptr& error, int& heldRuns);
     Next handleGeneral(std::string_view name, const std::exception_ptr& error, int number,
                        const std::string& message, bool ask);
@@ -88,6 +108,7 @@ private:
 
     HandlerOptions options_;
     bool errorFlag_ = false;
+    int answering_ = 0;  // errors being answered now (their boxes show)
 };
 
 /// The handler in use; a default one (no log, silent) until one is

@@ -1,6 +1,8 @@
 // The error handler's sorting of errors, its answers and its runs again.
 
+#include <deque>
 #include <functional>
+#include <optional>
 
 #include "core/errors/error_kinds.h"
 #include "errors_fixture.h"
@@ -228,6 +230,81 @@ TEST_F(ErrorHandlerTest, ACommandInsideAnOuterTransactionLeavesTheErrorToItsOwne
     tables::Transaction outer;
     EXPECT_THROW(handler.run("inner", [] { throw std::runtime_error("x"); }), std::runtime_error);
     EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(ErrorHandlerTest, AnErrorMetWhileABoxShowsIsLoggedWithNoBoxOfItsOwn) {
+    shipErrorLog();
+    ErrorHandler handler(options());
+    CommandOutcome inner = CommandOutcome::Done;
+    ui_.whileShown = [&] {
+        inner = handler.run("timer", [] { throw std::runtime_error("второй сбой"); });
+    };
+    EXPECT_EQ(handler.run("cmd", [] { throw std::runtime_error("первый сбой"); }),
+              CommandOutcome::Ended);
+    EXPECT_EQ(inner, CommandOutcome::Ended);
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].text.substr(0, ui_.boxes[0].text.find('\n')), "первый сбой");
+    EXPECT_EQ(loggedRows(), 2u);
+
+    // Once the box is answered, the next error has its box again.
+    handler.run("cmd", [] { throw std::runtime_error("третий сбой"); });
+    EXPECT_EQ(ui_.boxes.size(), 2u);
+}
+
+TEST_F(ErrorHandlerTest, AnErrorThatLeftAnEventIsAnsweredOrOnlyLogged) {
+    struct Case {
+        const char* name;
+        bool quiet;
+        bool inTransaction;
+        std::deque<ErrorChoice> answers;
+        CommandOutcome outcome;
+        int deliveries;  // of the event again
+        size_t boxes;
+        size_t rows;
+    };
+    const std::vector<Case> cases = {
+        {"ignored", false, false, {ErrorChoice::Ignore}, CommandOutcome::Ended, 0, 1, 1},
+        // Retry hands the event over again; it fails once more, then passes.
+        {"retried",
+         false,
+         false,
+         {ErrorChoice::Retry, ErrorChoice::Retry},
+         CommandOutcome::Done,
+         2,
+         2,
+         2},
+        {"while painting", true, false, {ErrorChoice::Retry}, CommandOutcome::Ended, 0, 0, 1},
+        // Not even logged: the row would join the transaction.
+        {"inside a transaction", false, true, {ErrorChoice::Retry}, CommandOutcome::Ended, 0, 0, 0},
+    };
+    shipErrorLog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_.boxes.clear();
+        ui_.answers = c.answers;
+        const size_t rowsBefore = loggedRows();
+        ErrorHandler handler(options());
+        int deliveries = 0;
+        std::exception_ptr error;
+        try {
+            throw std::runtime_error("сбой в обработчике");
+        } catch (...) {
+            error = std::current_exception();
+        }
+        std::optional<tables::Transaction> running;
+        if (c.inTransaction) running.emplace();
+        const CommandOutcome outcome = handler.escaped(
+            "QWidget KeyPress", error,
+            [&] {
+                if (++deliveries == 1) throw std::runtime_error("снова сбой");
+            },
+            c.quiet);
+        running.reset();
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(deliveries, c.deliveries);
+        EXPECT_EQ(ui_.boxes.size(), c.boxes);
+        EXPECT_EQ(loggedRows(), rowsBefore + c.rows);
+    }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors/error_handler.h"
@@ -23,7 +25,8 @@ class RecordingUi final : public Interaction {
 public:
     std::vector<std::string> alerts;
     std::vector<ErrorBox> boxes;
-    std::deque<ErrorChoice> answers;  // Ignore once they run out
+    std::deque<ErrorChoice> answers;   // Ignore once they run out
+    std::function<void()> whileShown;  // runs once, while the next box is shown
 
     bool alert(const Alert& a) override {
         alerts.push_back(a.text);
@@ -31,6 +34,7 @@ public:
     }
     ErrorChoice errorBox(const ErrorBox& box) override {
         boxes.push_back(box);
+        if (whileShown) std::exchange(whileShown, nullptr)();
         if (answers.empty()) return ErrorChoice::Ignore;
         const ErrorChoice c = answers.front();
         answers.pop_front();

@@ -5,11 +5,19 @@ file(GLOB core_session_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/session
 if(core_session_tests)
   list(REMOVE_ITEM core_shell_tests ${core_session_tests})
 endif()
+list(REMOVE_ITEM core_shell_tests ${CMAKE_CURRENT_LIST_DIR}/last_catch_test.cpp)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 plat_add_test(core_shell_test
   SOURCES ${core_shell_tests} ${CMAKE_CURRENT_LIST_DIR}/../../support/font_cache_leak.cpp
   LIBS plat_core_shell plat_core_services Qt6::Test LABELS core)
 set_target_properties(core_shell_test PROPERTIES AUTOMOC ON)
+
+# The program's own application object, made before any other: what leaves
+# an event handler reaches the error handler once, and the program goes on.
+plat_add_test(core_last_catch_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/last_catch_test.cpp
+  LIBS plat_core_shell Qt6::Test LABELS core)
+target_include_directories(core_last_catch_test PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 # The shell over a running session: the message poll, the program's listings
 # for the error log and the start road, over a delivered installation.

@@ -1,7 +1,9 @@
 #include "framework/support/qt_app.h"
 
 #include <QApplication>
+#include <cstdlib>
 
+#include "core/shell/program_application.h"
 #include "core/shell/workplace.h"
 #include "support/qt_app.h"
 
@@ -20,6 +22,17 @@ QApplication& qtApp() {
         return made;
     }();
     return *app;
+}
+
+QApplication& programApp() {
+    if (!QCoreApplication::instance()) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "plat_test";
+        static char* argv[] = {name, nullptr};
+        new core::ProgramApplication(argc, argv);  // lives to the end of the program
+    }
+    return qtApp();
 }
 
 void settle() {
