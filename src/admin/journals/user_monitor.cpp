@@ -1,6 +1,7 @@
 #include "admin/journals/user_monitor.h"
 
 #include <QInputDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include "admin/journals/session_probe.h"
@@ -18,14 +19,18 @@ namespace plat::admin::journals {
 
 umonitor::umonitor() : myform({.name = "umonitor", .caption = "Монитор пользователей"}) {
     askText = [this](const std::string& prompt, const std::string& title, int timeout) {
-        QInputDialog box(this);
-        box.setWindowTitle(QString::fromStdString(title));
-        box.setLabelText(QString::fromStdString(prompt));
-        box.setInputMode(QInputDialog::TextInput);
-        box.setMinimumWidth(440);
-        QTimer::singleShot(timeout, &box, &QDialog::reject);
-        if (box.exec() != QDialog::Accepted) return std::string();
-        return box.textValue().toStdString();
+        // The monitor may go while the box waits, and takes the box along.
+        QPointer<QInputDialog> box = new QInputDialog(this);
+        box->setWindowTitle(QString::fromStdString(title));
+        box->setLabelText(QString::fromStdString(prompt));
+        box->setInputMode(QInputDialog::TextInput);
+        box->setMinimumWidth(440);
+        QTimer::singleShot(timeout, box, &QDialog::reject);
+        const bool accepted = box->exec() == QDialog::Accepted;
+        if (!box) return std::string();
+        const std::string text = accepted ? box->textValue().toStdString() : std::string();
+        delete box;
+        return text;
     };
     methods({{"sendmessage",
               [this](const std::vector<values::Value>& a) {
@@ -129,8 +134,13 @@ void umonitor::sendmessage(bool lalluser) {
     const std::string title =
         std::string("Отсылка сообщения ") +
         (lalluser ? "всем пользователям" : values::trimmedText(reset.value("fio")));
+    const QPointer<umonitor> self(this);
+    const auto ask = askText;  // outlives the monitor, should it go meanwhile
     const std::string text =
-        values::trimBlanks(askText("Введите сообщение", title, kMessageTimeoutMillis));
+        values::trimBlanks(ask("Введите сообщение", title, kMessageTimeoutMillis));
+    // The monitor may have been closed, or even deleted, while the prompt
+    // waited; its tables went with it, and nothing is sent.
+    if (!self || session().find("reset") != reset_) return;
     if (!text.empty()) {
         std::vector<uint32_t> rows;
         if (lalluser) {

@@ -48,6 +48,12 @@ std::optional<QChar> quickFindKey(const QKeyEvent& event) {
 
 void myform::runTimerCommand() {
     if (timerCommand_.empty()) return;
+    // A window in front that holds the program (a command's own dialog, a
+    // message box) holds the command back until it closes: the command it
+    // interrupts would find its form closed under it.
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && modal != this && !modal->isAncestorOf(this))
+        return;
     const Command command = timerCommand_;
     timerCommand_ = {};
     QPointer<myform> self(this);

@@ -110,7 +110,6 @@ void _grid::rebind(tables::Table& table, std::vector<ColumnInfo> columns) {
     parked_ = false;
     sort_status = 0;
     sortKey_.reset();
-    range_.reset();
     for (int i = 0; i < static_cast<int>(options_.columns.size()); ++i)
         setColumnWidth(i, options_.columns[i].width);
     rows_->setPageRows(std::max(1, viewport()->height() / std::max(1, rowHeightPixels())));
@@ -388,9 +387,14 @@ void _grid::setKeyRange(std::optional<tables::KeyRange> range) {
         t.setRange(*range);
     else
         t.clearRange();
-    range_ = std::move(range);
     if (sort_status != 0 || sortKey_) sort_save(true);
     if (!parked_) rows_->goTop();
+}
+
+std::optional<tables::KeyRange> _grid::keyRange() const {
+    const tables::KeyRange& range = rows_->table().range();
+    if (!range.low && !range.high) return std::nullopt;
+    return range;
 }
 
 void _grid::setLockColumns(int count) {

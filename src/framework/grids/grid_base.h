@@ -94,7 +94,10 @@ public:
     /// gives way to the list's own order, as after any change of the
     /// list's view.
     void setKeyRange(std::optional<tables::KeyRange> range);
-    const std::optional<tables::KeyRange>& keyRange() const { return range_; }
+    /// The range as the table keeps it: gone once the table takes another
+    /// order (a filter given up, the list's order put back), whose keys
+    /// need not suit the range's.
+    std::optional<tables::KeyRange> keyRange() const;
 
     // --- sorting ---
     /// One step of the sorting cycle for a column (0-based, collection order).
@@ -200,7 +203,6 @@ private:
     HeadeX* header_ = nullptr;
     LockedColumns* locked_ = nullptr;
     QTimer poll_;
-    std::optional<tables::KeyRange> range_;
     int sortColumn_ = -1;
     int lockColumns_ = 0;
     bool syncing_ = false;

@@ -58,11 +58,11 @@ std::string _grid::orderCondition() {
     auto tag = t.tag(t.order());
     if (!tag) return {};
     std::string c = values::trimBlanks(tag->filter);
-    if (range_) {
-        if (range_->low)
-            if (auto l = literal(*range_->low)) c = joined(c, "(" + tag->key + ") >= " + *l);
-        if (range_->high)
-            if (auto h = literal(*range_->high)) c = joined(c, "(" + tag->key + ") <= " + *h);
+    if (const auto range = keyRange()) {
+        if (range->low)
+            if (auto l = literal(*range->low)) c = joined(c, "(" + tag->key + ") >= " + *l);
+        if (range->high)
+            if (auto h = literal(*range->high)) c = joined(c, "(" + tag->key + ") <= " + *h);
     }
     return c;
 }
@@ -78,7 +78,7 @@ void _grid::sort_save(bool clearHeader) {
             sort_save_for = tag->filter;
             sort_save_exp = tag->key;
         }
-    savedRange_ = sort_save_index.empty() ? std::nullopt : range_;
+    savedRange_ = sort_save_index.empty() ? std::nullopt : keyRange();
     sort_save_key.clear();
     if (savedRange_) {
         auto bound = [](const std::optional<values::Value>& v) {

@@ -140,6 +140,9 @@ public:
     /// Limits navigation to keys of the current order within the range.
     void setRange(KeyRange range);
     void clearRange();
+    /// The range in force: both bounds empty when there is none.  A new
+    /// order drops it.
+    const KeyRange& range() const;
     /// A condition over this table's fields (and other aliases); empty
     /// clears.  The pointer stays until the next move.
     void setFilter(std::string_view condition);

@@ -153,6 +153,10 @@ void Table::clearRange() {
     impl_->high.reset();
 }
 
+const KeyRange& Table::range() const {
+    return impl_->range;
+}
+
 void Table::setFilter(std::string_view condition) {
     setFilter(condition, expr::FunctionLibrary::builtins());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <memory>
 #include <set>
 #include <string>
@@ -110,6 +111,24 @@ TEST_F(SessionFormsTest, AMessageReachesTheOtherCopyAndAnUnansweredBoxSendsNothi
     EXPECT_EQ(titles,
               (std::vector<std::string>{"Отсылка сообщения Петров", "Отсылка сообщения Петров",
                                         "Отсылка сообщения всем пользователям"}));
+}
+
+TEST_F(SessionFormsTest, AMonitorClosedWhileItsPromptWaitsSendsNothing) {
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "closed and deleted" : "closed");
+        QPointer<umonitor> monitor = openForm<umonitor>("umonitor");
+        ASSERT_NE(monitor, nullptr);
+        monitor->askText = [monitor, deleted](const std::string&, const std::string&, int) {
+            monitor->close();  // as the program's exit closes its forms
+            if (deleted) fwtest::settle();
+            return std::string("Всем");
+        };
+        monitor->sendmessage(true);
+        EXPECT_EQ(monitor.isNull(), deleted);
+        EXPECT_TRUE(core::receiveMessages(app().session(), "ivan").empty());
+        EXPECT_TRUE(ui().alerts.empty());
+        fwtest::settle();
+    }
 }
 
 TEST_F(SessionFormsTest, TheJournalShowsCleanExitsBlackAndRecoveredEndsRed) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "core/shell/form_registry.h"
 #include "framework/forms/grid_hooks.h"
@@ -75,6 +77,22 @@ TEST_F(Keys, OfTwoCommandsChosenWithinOneTickOnlyTheSecondRuns) {
     form->runTimerCommand();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(Keys, ACommandStoredBeforeADialogOpensWaitsUntilItCloses) {
+    ASSERT_TRUE(form);
+    int ran = 0;
+    form->setTimerCommand(counting("release()", ran));
+    // A command run at once (a button) opens its dialog before the tick.
+    QDialog dialog(form);
+    QTimer::singleShot(0, &dialog, [&] {
+        form->runTimerCommand();  // the tick that falls while the dialog shows
+        EXPECT_EQ(ran, 0);
+        dialog.accept();
+    });
+    dialog.exec();
+    form->runTimerCommand();
+    EXPECT_EQ(ran, 1);
 }
 
 TEST_F(Keys, AKeyPressedWhileACommandWaitsHasNoEffect) {

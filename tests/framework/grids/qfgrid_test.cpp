@@ -40,6 +40,24 @@ protected:
         fwtest::settle();
         return grid;
     }
+    /// A grid with quick find by name, its list held to the keys 2 to 4.
+    static std::unique_ptr<qfgrid> rangedByName(tables::Table& t) {
+        QfgridOptions o = options();
+        o.lqfenable = true;
+        o.ctagname = "NAME";
+        auto grid = std::make_unique<qfgrid>(t, o);
+        grid->show();
+        grid->setKeyRange(tables::KeyRange{Value(2), Value(4)});
+        return grid;
+    }
+    /// Quick find from the typed letter, its form answered with its default.
+    static void quickFind(qfgrid& grid, QChar letter) {
+        QTimer::singleShot(0, [] {
+            if (auto* find = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                find->accept();
+        });
+        grid.openQuickFind(letter, false);
+    }
     std::string readFile(const std::string& name) {
         std::ifstream in(path(name), std::ios::binary);
         std::stringstream s;
@@ -422,22 +440,15 @@ TEST_F(QfgridTest, AStepInTheMarkedOnlyViewLandsOnTheNextMarkedRow) {
 
 TEST_F(QfgridTest, TheKeyRangeHoldsForMarkingAllAndSurvivesQuickFind) {
     tables::Table& t = makeFirms(unordered());
-    QfgridOptions o = options();
-    o.lqfenable = true;
-    o.ctagname = "NAME";
-    qfgrid grid(t, o);
-    grid.show();
-    grid.setKeyRange(tables::KeyRange{Value(2), Value(4)});
+    auto ranged = rangedByName(t);
+    qfgrid& grid = *ranged;
     EXPECT_EQ(t.value("kod"), Value(2));
     grid.all_mark();
     EXPECT_EQ(grid.podbor_cnt(), 3);
     EXPECT_FALSE(grid.is_key_select(Value(5)));
 
     // Quick find searches by name, then the list is back in its range.
-    QTimer::singleShot(0, [] {
-        if (auto* find = qobject_cast<QDialog*>(QApplication::activeModalWidget())) find->accept();
-    });
-    grid.openQuickFind(QChar(u'Г'), false);
+    quickFind(grid, QChar(u'Г'));
     EXPECT_EQ(t.value("kod"), Value(3));
     EXPECT_EQ(t.order(), "KOD");
     t.goBottom();
@@ -445,6 +456,20 @@ TEST_F(QfgridTest, TheKeyRangeHoldsForMarkingAllAndSurvivesQuickFind) {
     grid.setKeyRange(std::nullopt);
     t.goBottom();
     EXPECT_EQ(t.value("kod"), Value(5));
+}
+
+TEST_F(QfgridTest, TheKeyRangeGivesWayWhenTheTableTakesAnotherOrder) {
+    tables::Table& t = makeFirms(unordered());
+    auto ranged = rangedByName(t);
+    qfgrid& grid = *ranged;
+    // A new order (a filter given up, the list's order put back) drops the
+    // table's range, whose keys would not suit the order's.
+    t.setOrder("NAME");
+    EXPECT_FALSE(grid.keyRange());
+    quickFind(grid, QChar(u'Г'));
+    EXPECT_EQ(t.order(), "NAME");
+    grid.all_mark();
+    EXPECT_EQ(grid.podbor_cnt(), 5);  // as the list shows them, all
 }
 
 TEST_F(QfgridTest, QuickFindPassesOverTheRowsTheListHides) {
