@@ -44,13 +44,16 @@ void forward(QWidget& to, const QKeyEvent& key) {
 }  // namespace
 
 CellEditing::CellEditing(framework::qfgrid& grid, std::vector<EditableColumn> columns)
-    : QObject(&grid), grid_(grid), columns_(std::move(columns)) {
-    grid_.installEventFilter(this);
-    grid_.viewport()->installEventFilter(this);
+    : grid_(grid), columns_(std::move(columns)), watch_(grid, *this) {
     connect(&grid_, &framework::_grid::currentRecordChanged, this, [this] { followSteer(); });
+    // Queued: by then the form may be closing, and it hides its list before
+    // it closes the tables that the list reads.
     if (QItemSelectionModel* selection = grid_.selectionModel())
-        connect(selection, &QItemSelectionModel::currentChanged, this,
-                [this] { QTimer::singleShot(0, this, [this] { followSteer(); }); });
+        connect(selection, &QItemSelectionModel::currentChanged, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (grid_.isVisible()) followSteer();
+            });
+        });
 }
 
 CellEditing::~CellEditing() {
@@ -284,13 +287,14 @@ bool CellEditing::eventFilter(QObject* watched, QEvent* event) {
     // The list going out of sight (its form closing, which then closes its
     // tables) writes an open box at once, or drops it when it cannot be
     // written: a box left open would write later into closed tables.
-    if (watched == &grid_ && type == QEvent::Hide && editor_) {
+    if (type == QEvent::Hide && editor_ && watch_.isGrid(watched)) {
         if (!finish()) cancel();
         return false;
     }
-    if (watched == &grid_ && type == QEvent::KeyPress && !editor_)
+    if (type == QEvent::KeyPress && !editor_ && watch_.isGrid(watched))
         return gridKey(*static_cast<QKeyEvent*>(event));
-    if (watched == grid_.viewport() && !editor_) {
+    if ((type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) && !editor_ &&
+        watch_.isViewport(watched)) {
         if (type == QEvent::MouseButtonDblClick) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QModelIndex at = grid_.indexAt(mouse->position().toPoint());

@@ -19,6 +19,9 @@
 //
 // `steer` (optional) names the column that the current row is edited in:
 // after every move the grid stands in that column.
+//
+// The form that makes it owns it, not the grid: an opening that is retried
+// makes the grid anew before it makes the cells anew.
 
 #include <QObject>
 #include <QPointer>
@@ -30,6 +33,7 @@
 
 #include "framework/controls/field_boxes.h"
 #include "framework/forms/binding_source.h"
+#include "framework/grids/grid_watch.h"
 
 class QAction;
 class QKeyEvent;
@@ -116,6 +120,7 @@ private:
     std::vector<QPointer<QAction>> heldEscape_;
     std::unique_ptr<framework::FieldBox> owned_;
     bool steering_ = false;
+    framework::GridWatch watch_;  // last: off the grid first
 };
 
 }  // namespace plat::admin

@@ -163,7 +163,8 @@ void user::new_(int mode) {
     core::workplace().forms->CallMetod({.inMethod = "new",
                                         .outMethod = "show_rn",
                                         .formName = "user_new1",
-                                        .values = {Value(mode), recno, id, name}});
+                                        .values = {Value(mode), recno, id, name},
+                                        .caller = this});
 }
 
 void user::print_report() {

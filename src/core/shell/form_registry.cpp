@@ -165,8 +165,8 @@ values::Value FormRegistry::DoForm(const std::string& formName) {
 OpenableForm* FormRegistry::CallMetod(const FormCall& call) {
     if (call.values.size() > kMostValues)
         throw std::invalid_argument("CallMetod: не больше семи значений");
-    const OpenableForm* active = host_.activeForm();
-    const std::string caller = active ? active->windowName() : std::string();
+    const OpenableForm* from = call.caller ? call.caller : host_.activeForm();
+    const std::string caller = from ? from->windowName() : std::string();
     if (!call.outMethod.empty() && caller.empty())
         throw std::logic_error("CallMetod: метод возврата без вызывающей формы");
     const std::string windowName = call.outMethod.empty() ? call.formName : call.formName + caller;

@@ -49,10 +49,14 @@ public:
 struct FormCall {
     bool noShow = false;
     std::string inMethod;   // empty: none
-    std::string outMethod;  // empty: none; needs an active form
+    std::string outMethod;  // empty: none; needs a caller
     std::string formName;
     std::string caption;
     std::vector<values::Value> values;  // at most seven
+    /// The form that makes the call and takes the result back; nullptr: the
+    /// active form.  A form that calls names itself, for the active form may
+    /// still be another one while window activation lags behind.
+    const OpenableForm* caller = nullptr;
 };
 
 class FormRegistry final : public QObject {
@@ -86,6 +90,7 @@ public:
     /// The call protocol: the form (the one already open, or the new one), or
     /// nullptr when it refused to open.  A form open already for this caller
     /// and out-method is only brought forward, after "Форма уже открыта !!!".
+    /// The caller is call.caller, or the active form where none is named.
     OpenableForm* CallMetod(const FormCall& call);
 
     /// Runs a form modally and hands back what it hands back when it closes

@@ -173,7 +173,8 @@ void postavn::new_(int mode) {
     core::OpenableForm* form = core::workplace().forms->CallMetod({.inMethod = "new",
                                                                    .outMethod = "show_id",
                                                                    .formName = "post_new",
-                                                                   .values = {Value(mode), key}});
+                                                                   .values = {Value(mode), key},
+                                                                   .caller = this});
     if (mode != 1) return;
     const std::string role = presetRole(role_);
     if (auto* card = dynamic_cast<post_new*>(form); card && !role.empty()) card->presetRole(role);

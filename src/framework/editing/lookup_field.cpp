@@ -249,7 +249,8 @@ core::OpenableForm* get_bsprav::open_spr(bool noShow, const std::string& inMetho
                                                     .outMethod = outMethod,
                                                     .formName = formName,
                                                     .caption = caption,
-                                                    .values = {shown, Value(objectPath()), param}});
+                                                    .values = {shown, Value(objectPath()), param},
+                                                    .caller = &form_});
     if (chooser && !noShow) takeKeysAfter(*chooser);
     return chooser;
 }

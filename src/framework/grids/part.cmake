@@ -11,6 +11,7 @@ set(plat_fw_grids_sources
     grid_rows_model.cpp
     grid_rows_moves.cpp
     grid_sort.cpp
+    grid_watch.cpp
     key_sets.cpp
     layout_store.cpp
     locked_columns.cpp

@@ -27,7 +27,8 @@ void datagrid::openEditor(const std::string& form, int mode) {
     core::workplace().forms->CallMetod({.inMethod = "new",
                                         .outMethod = idField.empty() ? "show_rn" : "show_id",
                                         .formName = form,
-                                        .values = {Value(mode), key}});
+                                        .values = {Value(mode), key},
+                                        .caller = this});
 }
 
 values::Date datagrid::boundary() const {

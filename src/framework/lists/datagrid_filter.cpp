@@ -34,13 +34,13 @@ bool datagrid::get_sort(bool keepPublished) {
         app().store_var("sort_db", sort_db.empty() ? mainAlias() : sort_db);
         app().store_var("sort_spr", sort_spr);
     }
-    return core::workplace().forms->CallMetod(
-               {.inMethod = "restfromvar",
-                .outMethod = "data_sort",
-                .formName = "sort",
-                .caption = caption,
-                .values = {Value(filter_data1), Value(filter2_data), Value(filter_sdate),
-                           Value(filter_edate)}}) != nullptr;
+    return core::workplace().forms->CallMetod({.inMethod = "restfromvar",
+                                               .outMethod = "data_sort",
+                                               .formName = "sort",
+                                               .caption = caption,
+                                               .values = {Value(filter_data1), Value(filter2_data),
+                                                          Value(filter_sdate), Value(filter_edate)},
+                                               .caller = this}) != nullptr;
 }
 
 void datagrid::afterOrderChange() {

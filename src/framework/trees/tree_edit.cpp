@@ -47,7 +47,8 @@ void tree_edit::openTreeEditor(const std::string& form, int mode) {
     core::workplace().forms->CallMetod({.inMethod = "new",
                                         .outMethod = "update_id",
                                         .formName = form,
-                                        .values = {Value(mode), key}});
+                                        .values = {Value(mode), key},
+                                        .caller = this});
 }
 
 void tree_edit::update_id(const Value& nid, const std::string& ccallobjname, const Value& nfilter) {

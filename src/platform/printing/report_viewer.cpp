@@ -60,7 +60,8 @@ ReportViewer::ReportViewer(Document doc, ViewerHooks hooks, QWidget* parent)
     canvas_ = new PageCanvas(doc_, scroll_);
     if (hooks_.textClicked) canvas_->setTextClicked(hooks_.textClicked);
     scroll_->setWidget(canvas_);
-    scroll_->viewport()->installEventFilter(this);
+    viewport_ = scroll_->viewport();
+    viewport_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -78,7 +79,9 @@ ReportViewer::ReportViewer(Document doc, ViewerHooks hooks, QWidget* parent)
     updateStatus();
 }
 
-ReportViewer::~ReportViewer() = default;
+ReportViewer::~ReportViewer() {
+    viewport_->removeEventFilter(this);
+}
 
 double ReportViewer::zoom() const {
     return canvas_->zoom();
@@ -167,7 +170,7 @@ void ReportViewer::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fitting_) fitWidth();
+    if (event->type() == QEvent::Resize && watched == viewport_ && fitting_) fitWidth();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -77,6 +77,9 @@ private:
     Document doc_;
     ViewerHooks hooks_;
     QScrollArea* scroll_ = nullptr;
+    // The view's viewport, which the filter compares without asking the
+    // scroll area; the filter comes off it before the window's children go.
+    QWidget* viewport_ = nullptr;
     PageCanvas* canvas_ = nullptr;
     QLabel* status_ = nullptr;
     bool fitting_ = true;

@@ -99,8 +99,7 @@ bool reports::befor_init() {
                                       new CellButtons("...", "Редактировать отчет", &grid));
     connect(&grid, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { pressCell(index.column()); });
-    grid.installEventFilter(this);
-    grid.viewport()->installEventFilter(this);
+    watch_ = std::make_unique<framework::GridWatch>(grid, *this);
     return true;
 }
 

@@ -23,6 +23,9 @@
 // mark add_flag, which a click or Space on its cell switches.  Space on a
 // "..." cell presses it; a double click on any other cell edits the row.
 
+#include <memory>
+
+#include "framework/grids/grid_watch.h"
 #include "framework/lists/datagrid.h"
 
 namespace plat::reporting {
@@ -67,6 +70,7 @@ private:
     values::Value currentId();
 
     int kind_ = 0;
+    std::unique_ptr<framework::GridWatch> watch_;  // off the grid before it goes
 };
 
 }  // namespace plat::reporting

@@ -35,7 +35,8 @@ void reports::new_(int mode) {
     core::workplace().forms->CallMetod({.inMethod = "new",
                                         .outMethod = "show_id",
                                         .formName = "rpts_new",
-                                        .values = {Value(mode), id, kind, label}});
+                                        .values = {Value(mode), id, kind, label},
+                                        .caller = this});
 }
 
 void reports::set_def(const Value& id) {
@@ -44,6 +45,7 @@ void reports::set_def(const Value& id) {
     const DefaultSwitch outcome = switchDefault(
         {.reports = &mainTable(), .lockNumbers = locks ? number.toDisplay() : "", .id = id});
     if (outcome == DefaultSwitch::Locked) core::alert("Данные блокированны для изменения !!!");
+    if (outcome == DefaultSwitch::Held) core::alert("Запись блокирована другим пользователем...");
     datalist().refresh();
     datalist().showCurrent();
     datalist().my_setfocus();
@@ -102,17 +104,16 @@ void reports::print_report() {
 }
 
 bool reports::eventFilter(QObject* watched, QEvent* event) {
-    framework::qfgrid& grid = datalist();
-    if (watched == &grid && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watch_ && watch_->isGrid(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier &&
-            pressCell(grid.currentIndex().column()))
+            pressCell(datalist().currentIndex().column()))
             return true;
     }
     // A double click on a button or the mark is two clicks, not Enter.
-    if (watched == grid.viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonDblClick && watch_ && watch_->isViewport(watched)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (isCell(grid.indexAt(mouse->position().toPoint()).column())) return true;
+        if (isCell(datalist().indexAt(mouse->position().toPoint()).column())) return true;
     }
     return datagrid::eventFilter(watched, event);
 }

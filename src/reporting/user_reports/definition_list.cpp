@@ -97,8 +97,7 @@ bool out_report::befor_init() {
     connect(&grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == datalist().columnIndex("template")) modi_report();
     });
-    grid.installEventFilter(this);
-    grid.viewport()->installEventFilter(this);
+    watch_ = std::make_unique<framework::GridWatch>(grid, *this);
     return true;
 }
 
@@ -222,8 +221,8 @@ void out_report::import_() {
 }
 
 bool out_report::eventFilter(QObject* watched, QEvent* event) {
-    framework::qfgrid& grid = datalist();
-    if (watched == &grid && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watch_ && watch_->isGrid(watched)) {
+        framework::qfgrid& grid = datalist();
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier &&
             grid.currentIndex().column() == grid.columnIndex("template")) {
@@ -232,7 +231,8 @@ bool out_report::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     // A double click on the "..." cell is two clicks, not Enter.
-    if (watched == grid.viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonDblClick && watch_ && watch_->isViewport(watched)) {
+        framework::qfgrid& grid = datalist();
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (grid.indexAt(mouse->position().toPoint()).column() == grid.columnIndex("template"))
             return true;

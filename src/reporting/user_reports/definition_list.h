@@ -13,8 +13,10 @@
 // template), definition_exchange.h.  The print button exports the list to a
 // workbook.
 
+#include <memory>
 #include <string>
 
+#include "framework/grids/grid_watch.h"
 #include "framework/lists/datagrid.h"
 
 namespace plat::reporting {
@@ -56,6 +58,7 @@ private:
     std::string templatePath();
 
     DefinitionListSetup setup_;
+    std::unique_ptr<framework::GridWatch> watch_;  // off the grid before it goes
 };
 
 }  // namespace plat::reporting

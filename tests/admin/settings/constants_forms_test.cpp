@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPointer>
 
 #include "admin/settings/buffered_constants_form.h"
 #include "admin/settings/cell_editing.h"
+#include "admin/settings/constant_cells.h"
 #include "admin/settings/constants_form.h"
 #include "admin/settings/desktop_pickers.h"
 #include "core/services/constants.h"
@@ -175,6 +177,19 @@ TEST_F(ConstantsForms, TheMirroredPropertiesTakeTheValuesWhenTheListCloses) {
     settle();
     EXPECT_FALSE(guard);
     EXPECT_EQ(app().screen().number("scan_end"), values::Decimal(27));
+}
+
+TEST_F(ConstantsForms, TheCellsAreTheFormsAndOutliveAGridMadeAnew) {
+    // A retried opening makes its grid anew before it makes the cells anew.
+    tables::Table& values = open("konst");
+    auto grid = std::make_unique<framework::qfgrid>(
+        values, framework::QfgridOptions{.grid = {.name = "grid1", .columns = {{"nvalue"}}}},
+        nullptr);
+    std::unique_ptr<CellEditing> cells = constantCells(*grid, values);
+    const QPointer<CellEditing> alive(cells.get());
+    grid.reset();
+    EXPECT_TRUE(alive) << "the grid took the cells with it, and the form would free them again";
+    cells.reset();
 }
 
 class BufferedConstants : public ConstantsForms {

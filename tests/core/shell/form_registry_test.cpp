@@ -70,6 +70,13 @@ TEST_F(FormRegistryTest, AnOutMethodNamesTheFormAfterItsCaller) {
     ASSERT_NE(fromContracts, nullptr);
     EXPECT_NE(fromContracts, fromOrders);
     EXPECT_EQ(fromContracts->windowName(), "plat_newdogovor");
+
+    // Activation lags behind: the form that calls is named, not guessed.
+    activate(fromContracts);
+    FormCall named = call;
+    named.caller = orders;
+    EXPECT_EQ(forms.CallMetod(named), fromOrders);
+    EXPECT_EQ(ui.alerts.size(), 2u);
 }
 
 TEST_F(FormRegistryTest, AnOpenFormWithoutOutMethodGetsTheInMethodAgain) {

@@ -35,7 +35,7 @@ protected:
         call.formName = "probe";
         return dynamic_cast<ProbeForm*>(forms().CallMetod(call));
     }
-    ProbeLog log, callerLog;
+    ProbeLog log, callerLog, otherLog;
 };
 
 TEST_F(Opening, TheInMethodGetsTheValuesUnlessTheFirstIsALogical) {
@@ -118,6 +118,33 @@ TEST_F(Opening, ReturningCallsTheOutMethodWithExactlyTheValuesGiven) {
     EXPECT_EQ(callerLog.calls[0].first, "got");
     EXPECT_EQ(callerLog.calls[0].second, (std::vector<Value>{Value(1), Value("x"), Value(true)}));
     EXPECT_EQ(forms().GetFormByName("probecaller"), nullptr);
+}
+
+TEST_F(Opening, TheResultGoesBackToTheFormThatCalledNotToTheActiveOne) {
+    forms().add("other", [this] {
+        return std::make_unique<ProbeForm>(otherLog, framework::FormOptions{.name = "other"});
+    });
+    ProbeForm* caller = callerForm();
+    auto* other = dynamic_cast<ProbeForm*>(forms().ShowForm("other"));
+    ASSERT_TRUE(caller && other);
+    settle();
+    ASSERT_EQ(forms().activeForm(), other) << "the window that came last is the active one";
+
+    ProbeForm* form = call({.inMethod = "take", .outMethod = "got", .caller = caller});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowName(), "probecaller");
+    EXPECT_EQ(form->coname, "caller");
+    form->returntoform({Value(4)});
+    settle();
+    ASSERT_EQ(callerLog.calls.size(), 1u);
+    EXPECT_EQ(callerLog.calls[0], (std::pair<std::string, std::vector<Value>>{"got", {Value(4)}}));
+    EXPECT_TRUE(otherLog.calls.empty());
+
+    forms().ShowForm("other");
+    settle();
+    form = call({.inMethod = "take", .outMethod = "got"});  // no caller named: the active form
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowName(), "probeother");
 }
 
 TEST_F(Opening, AnOutMethodWrittenAsACallRunsAsWritten) {

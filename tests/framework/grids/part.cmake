@@ -11,5 +11,6 @@ plat_add_test(fw_grids_test
           ${CMAKE_CURRENT_LIST_DIR}/qfgrid_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/quick_find_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/grid_in_main_window_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/grid_watch_test.cpp
   LIBS plat_fw_grids plat_fw_test_support LABELS framework)
 set_target_properties(fw_grids_test PROPERTIES AUTOMOC ON)
