@@ -144,6 +144,35 @@ TEST_F(StartRoadTest, ASessionRunsUntilTheExitAndLeavesItsTrace) {
     EXPECT_NE(text.str().find("[mainwindow]"), std::string::npos);
 }
 
+TEST_F(StartRoadTest, AGarbledSettingsFileIsToldOnceAndKeptThroughTheExit) {
+    const fs::path ini = root / "config" / "plat_por" / "plat_por.ini";
+    const std::string garbled = "\xA5\x80\x13 обрывок";
+    fs::create_directories(ini.parent_path());
+    std::ofstream(ini, std::ios::binary) << "[ProgDefaults]\nUserDefault=Петров\n"
+                                         << garbled << "\n[mainwindow]\nWindowState=0\n";
+    listLogin(true);
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [] {
+            if (QAction* quit = bar("quit")) quit->trigger();
+        });
+    });
+    EXPECT_EQ(startProgram(options), 0);
+
+    std::vector<std::string> told;
+    for (const std::string& text : ui.alerts)
+        if (text.find("plat_por.ini") != std::string::npos) told.push_back(text);
+    ASSERT_EQ(told.size(), 1u) << "told once, naming the file";
+    EXPECT_NE(told[0].find("Файл настроек"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("строка 3"), std::string::npos) << told[0];
+
+    std::ifstream in(ini, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Left="), std::string::npos) << "the exit wrote the placement";
+    EXPECT_NE(text.str().find("UserDefault=Петров\n" + garbled + "\n"), std::string::npos)
+        << "the line that could not be read is kept where it stood";
+}
+
 TEST_F(StartRoadTest, ASecondCopyAtALockedWorkstationBringsOnlyTheLockForward) {
     listLogin(true);
     options.listForms = [this, login = options.listForms](FormRegistry& forms) {

@@ -20,6 +20,8 @@ PresetDefault makeDefaultPreset(const PresetDefaultRequest& request) {
             return PresetDefault::NoPreset;
         case core::DefaultMark::Locked:
             return PresetDefault::Locked;
+        case core::DefaultMark::Held:
+            return PresetDefault::Held;
         case core::DefaultMark::Made:
         case core::DefaultMark::Cleared:
             break;

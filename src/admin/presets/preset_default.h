@@ -7,7 +7,9 @@
 //  2. takes the lock record that data_dict names for `defaults`, tried
 //     once: held elsewhere, nothing changes;
 //  3. clears the mark of every other preset of the preset's form and sets
-//     it on the preset, in one transaction; the default stays the default;
+//     it on the preset, in one transaction, under the record locks of the
+//     rows it changes: a row held by an edit form changes nothing; the
+//     default stays the default;
 //  4. writes, gives the lock back and leaves the table on the preset.
 //
 // No window: the caller says what happened to the user.
@@ -25,6 +27,7 @@ namespace plat::admin {
 enum class PresetDefault {
     NoPreset,  // no row of that key (of that form)
     Locked,    // another workstation holds the lock record
+    Held,      // a preset that would change is being edited
     Made,      // the preset is its form's default now
 };
 

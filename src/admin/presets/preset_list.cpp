@@ -65,6 +65,7 @@ void defaults::set_def(const Value& id) {
                                                      .id = id,
                                                      .objectname = formKey_});
     if (outcome == PresetDefault::Locked) core::alert("Данные блокированны для изменения !!!");
+    if (outcome == PresetDefault::Held) core::alert("Запись блокирована другим пользователем...");
     datalist().refresh();
     datalist().showCurrent();
     datalist().my_setfocus();
@@ -76,7 +77,8 @@ void defaults::new_(int mode) {
     core::workplace().forms->CallMetod({.inMethod = "new",
                                         .outMethod = "show_id",
                                         .formName = "defs_new",
-                                        .values = {Value(mode), id, Value(formKey_)}});
+                                        .values = {Value(mode), id, Value(formKey_)},
+                                        .caller = this});
 }
 
 }  // namespace plat::admin

@@ -5,6 +5,7 @@
 
 #include "core/services/data_utilities.h"
 #include "core/services/named_locks.h"
+#include "core/services/record_locks.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/storage/transaction.h"
 #include "platform/tables/table.h"
@@ -54,7 +55,13 @@ DefaultMark markDefault(const DefaultMarkRequest& request) {
          found && !walk->eof() && walk->value(request.groupField) == group; walk->skip())
         if (walk->recno() != chosen && marked()) others.push_back(walk->recno());
 
+    RecordLocks rows;
     if (clearing || !wasDefault || !others.empty()) {
+        if (clearing || !wasDefault)
+            if (!rows.take(table, chosen)) return DefaultMark::Held;
+        if (!clearing)
+            for (uint32_t recno : others)
+                if (!rows.take(table, recno)) return DefaultMark::Held;
         tables::Transaction tx;
         if (!clearing)
             for (uint32_t recno : others) {

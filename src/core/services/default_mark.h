@@ -8,7 +8,9 @@
 //  3. reads the group again under the lock (another switch may just have
 //     run): a row that is not the default becomes it and every other row of
 //     its group loses the mark; a row that is the default loses it when the
-//     mark toggles (its group then has none), else stays it.  One
+//     mark toggles (its group then has none), else stays it.  The rows that
+//     change are taken under their record locks, tried once: a row held by
+//     an edit form, of this copy or another, changes nothing.  One
 //     transaction, and none when nothing changes;
 //  4. writes, gives the lock back, and leaves the table on the row.
 //
@@ -28,6 +30,7 @@ namespace plat::core {
 enum class DefaultMark {
     NoRow,    // no row has that key (in that group)
     Locked,   // another workstation holds the lock record
+    Held,     // a row that would change is held (being edited)
     Made,     // the row is its group's default now
     Cleared,  // the row was the default; its group has none now
 };

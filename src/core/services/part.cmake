@@ -11,6 +11,7 @@ set(plat_core_services_sources
     messages.cpp
     named_locks.cpp
     numbering.cpp
+    record_locks.cpp
     row_creation.cpp
     text_files.cpp
     text_output.cpp

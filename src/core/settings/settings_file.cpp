@@ -54,6 +54,21 @@ std::string GetPrivStr(std::string_view section, std::string_view key, std::stri
     return cut(stored(section, key, file).value_or(std::string(fallback)), bufferLength);
 }
 
+std::optional<std::string> settingsFileDamage(const os::IniFile& file) {
+    std::optional<size_t> line;
+    try {
+        line = file.firstUnreadableLine();
+    } catch (const os::IoError& error) {
+        return std::string("Файл настроек не читается: ") + error.what() +
+               "\nПрограмма работает с настройками по умолчанию.";
+    }
+    if (!line) return std::nullopt;
+    return "Файл настроек " + file.path() + " поврежден: не читается строка " +
+           std::to_string(*line) +
+           ".\nВместо непрочитанных настроек действуют значения по умолчанию; "
+           "строки файла сохраняются как есть.";
+}
+
 void WritePrivStr(std::string_view section, std::string_view key, std::string_view value,
                   os::IniFile& file) {
     file.write(section, key, value);

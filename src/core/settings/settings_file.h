@@ -45,6 +45,13 @@ std::string GetPrivStr(std::string_view section, std::string_view key, std::stri
 void WritePrivStr(std::string_view section, std::string_view key, std::string_view value,
                   os::IniFile& file);
 
+/// What the start tells the user, once, of a settings file that has lines
+/// it cannot read, or that cannot be read at all: the file, the first such
+/// line, and that the values in question are the defaults while the lines
+/// stay in the file as they stand (writes keep them).  nullopt for a sound
+/// or missing file.
+std::optional<std::string> settingsFileDamage(const os::IniFile& file);
+
 /// The number at the start of `text` (blanks, a sign and digits; what follows
 /// is ignored): "12abc" -> 12, "abc" -> 0, "" -> 0.  Held to the range of the
 /// type.

@@ -193,6 +193,8 @@ bool Road::appdo() {
     });
     window_.show();
     raiseWhenAsked();
+    if (const std::optional<std::string> damage = settingsFileDamage(settings_))
+        alert(*damage, AlertIcon::Exclamation);
 
     if (!start_prog(app) || closed_) return false;
     if (!app.afte_reset() || closed_) return false;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/services/data_utilities.h"
+#include "core/services/record_locks.h"
 #include "core/ui/interaction.h"
 #include "platform/tables/data_session.h"
 #include "platform/tables/errors.h"
@@ -15,23 +16,6 @@ namespace {
 using values::Value;
 
 constexpr const char* kLocked = "Запись блокирована другим пользователем...";
-
-/// Record locks taken by the deletion, given back when it ends.
-class HeldLocks {
-public:
-    ~HeldLocks() {
-        for (auto [table, recno] : held_) table->unlockRecord(recno);
-    }
-    bool take(tables::Table& table, uint32_t recno) {
-        const bool before = table.isRecordLocked(recno);
-        if (!table.lockRecord(recno)) return false;
-        if (!before) held_.emplace_back(&table, recno);
-        return true;
-    }
-
-private:
-    std::vector<std::pair<tables::Table*, uint32_t>> held_;
-};
 
 /// The record of `table` whose `tag` holds `key`, or nullopt.
 std::optional<uint32_t> findByTag(tables::Table& table, std::string_view tag, const Value& key) {
@@ -83,7 +67,7 @@ bool deleteCurrentRow(const DeletionRequest& request) {
 
     const uint32_t recno = table.recno();
     OpenedTables opened(session);  // outlives the transaction below
-    HeldLocks locks;
+    core::RecordLocks locks;
     if (!locks.take(table, recno)) {
         say(kLocked);
         return false;

@@ -77,6 +77,30 @@ std::optional<Entry> entryOf(std::string_view line) {
     return Entry{trim(t.substr(0, eq)), trim(t.substr(eq + 1))};
 }
 
+/// True for UTF-8 text without control characters other than a tab.
+bool plainText(std::string_view line) {
+    for (size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        size_t length = 0;
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4;
+        else
+            return false;
+        if (length == 1 && ((lead < 0x20 && lead != '\t') || lead == 0x7F)) return false;
+        if (i + length > line.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
 /// Where a key stands in the file: its line, or where it would be added.
 struct Place {
     bool sectionFound = false;
@@ -151,6 +175,17 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     const Place place = find(file, trim(section), trim(key));
     if (!place.keyLine) return std::nullopt;
     return std::string(entryOf(file.lines[*place.keyLine])->value);
+}
+
+std::optional<size_t> IniFile::firstUnreadableLine() const {
+    const Lines file = load(*vfs_, path_);
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+        const std::string_view line = file.lines[i];
+        const std::string_view t = trim(line);
+        const bool known = t.empty() || t.starts_with(';') || sectionOf(t) || entryOf(t);
+        if (!known || !plainText(line)) return i + 1;
+    }
+    return std::nullopt;
 }
 
 std::string IniFile::read(std::string_view section, std::string_view key, std::string_view fallback,

@@ -8,6 +8,9 @@
 //   names and values do not count.  Lines that are
 //   neither (comments beginning with ";", blank lines, anything else) are kept
 //   as they stand.  When a section or key occurs twice, the first one counts.
+//   A line that is none of these four kinds, or that is not UTF-8 text, is
+//   one the file cannot be read at (firstUnreadableLine): it is kept too, so
+//   that nothing of a damaged file is lost by writing it.
 // - The file is UTF-8 text; a byte-order mark at its start is skipped on
 //   reading and kept on writing.  Line ends may be "\n" or "\r\n"; the file is
 //   written with "\n".
@@ -53,6 +56,12 @@ public:
     /// or 1).  The NUL characters of the value are removed.
     std::string read(std::string_view section, std::string_view key, std::string_view fallback,
                      size_t bufferLength) const;
+
+    /// The number, from 1, of the first line that is neither a "[section]"
+    /// line, a "key=value" line, a comment nor a blank line, or that holds
+    /// bytes that are not UTF-8 text or control characters other than a tab;
+    /// nullopt when every line reads (and for a missing file).
+    std::optional<size_t> firstUnreadableLine() const;
 
     /// Sets the key's value (see the header comment).
     void write(std::string_view section, std::string_view key, std::string_view value);

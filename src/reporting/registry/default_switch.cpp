@@ -16,6 +16,8 @@ DefaultSwitch switchDefault(const DefaultSwitchRequest& request) {
             return DefaultSwitch::NoVariant;
         case core::DefaultMark::Locked:
             return DefaultSwitch::Locked;
+        case core::DefaultMark::Held:
+            return DefaultSwitch::Held;
         case core::DefaultMark::Made:
             return DefaultSwitch::Made;
         case core::DefaultMark::Cleared:

@@ -8,7 +8,8 @@
 //     tried once: held elsewhere, nothing changes;
 //  3. a variant that is not the default becomes it and every other variant
 //     of its kind loses the mark; the default variant loses it, leaving its
-//     kind without one.  Both in one transaction;
+//     kind without one.  Both in one transaction, under the record locks
+//     of the rows that change: a row held by an edit form changes nothing;
 //  4. writes, gives the lock back, and leaves the table on the variant.
 //
 // No window: the caller says what happened to the user.
@@ -26,6 +27,7 @@ namespace plat::reporting {
 enum class DefaultSwitch {
     NoVariant,  // no row has that key
     Locked,     // another workstation holds the lock record
+    Held,       // a variant that would change is being edited
     Made,       // the variant is now its kind's default
     Cleared,    // the variant was the default; the kind has none now
 };

@@ -6,6 +6,7 @@
 #include "core/app/application.h"
 #include "core/services/data_utilities.h"
 #include "core/services/named_locks.h"
+#include "core/services/record_locks.h"
 #include "core/shell/form_registry.h"
 #include "core/shell/workplace.h"
 #include "core/ui/interaction.h"
@@ -72,6 +73,10 @@ SavedDefault switchSavedDefault(tables::Table& table, const std::string& lockNum
         if (walk->recno() != chosen && marked(*walk) &&
             values::toUpper(textOf(walk->value("objectname"))) == owner)
             others.push_back(walk->recno());
+    core::RecordLocks rows;
+    if (!rows.take(table, chosen)) return SavedDefault::Held;
+    for (uint32_t recno : others)
+        if (!rows.take(table, recno)) return SavedDefault::Held;
     tables::Transaction tx;
     for (uint32_t recno : others) {
         walk->go(recno);
@@ -140,8 +145,9 @@ void datasort::set_def(const Value& id) {
     if (lock.isNumber() && !lock.number().isZero()) numbers = lock.number().toString();
     if (lock.isText()) numbers = values::trimBlanks(lock.text());
     if (numbers == "0") numbers.clear();
-    if (switchSavedDefault(mainTable(), numbers, id) == SavedDefault::Locked)
-        core::alert("Данные блокированны для изменения !!!");
+    const SavedDefault outcome = switchSavedDefault(mainTable(), numbers, id);
+    if (outcome == SavedDefault::Locked) core::alert("Данные блокированны для изменения !!!");
+    if (outcome == SavedDefault::Held) core::alert("Запись блокирована другим пользователем...");
     datalist().refresh();
     datalist().showCurrent();
 }
@@ -153,7 +159,8 @@ void datasort::new_(int mode) {
         {.inMethod = "new",
          .outMethod = "show_id",
          .formName = "dsor_new",
-         .values = {Value(mode), key, Value(objectname), Value(mainform)}});
+         .values = {Value(mode), key, Value(objectname), Value(mainform)},
+         .caller = this});
 }
 
 // --- dsor_new ---

@@ -66,12 +66,14 @@ private:
     framework::TextBox name_{*this, "recordname", {.status = "Имя сортировки", .label = "Имя"}};
 };
 
-/// What switching a saved filter's default did.
-enum class SavedDefault { NoRow, Locked, Made, Cleared };
+/// What switching a saved filter's default did; Held: a row that would
+/// change is being edited, and nothing changed.
+enum class SavedDefault { NoRow, Locked, Held, Made, Cleared };
 
 /// Switches the default of row `id` of `datasort` (open in the caller's
-/// session) under the lock records `lockNumbers` (empty: none): the other
-/// rows of its table lose theirs.  The table ends on the row.
+/// session) under the lock records `lockNumbers` (empty: none) and the
+/// record locks of the rows that change: the other rows of its table lose
+/// theirs.  The table ends on the row.
 SavedDefault switchSavedDefault(tables::Table& datasort, const std::string& lockNumbers,
                                 const values::Value& id);
 

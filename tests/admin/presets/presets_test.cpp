@@ -14,6 +14,7 @@
 #include "framework/support/keys.h"
 #include "framework/support/qt_app.h"
 #include "framework/widgets/pickers.h"
+#include "platform/tables/data_session.h"
 #include "platform/tables/table.h"
 
 namespace plat::admin {
@@ -172,6 +173,39 @@ TEST_F(Presets, TheDefaultMovesOnlyWithinItsFormAndUnderTheLock) {
     f5(list);
     EXPECT_EQ(ui().alerts.back(), "Данные блокированны для изменения !!!");
     EXPECT_EQ(defaultIds(), (std::vector<int>{2, 3}));
+}
+
+TEST_F(Presets, ThePresetsBeingEditedKeepTheirMarksAndTheUserIsTold) {
+    const auto errorRows = [this] {
+        tables::DataSession reader;
+        return reader.open(installation().program() + "/errinfo.dbf", {.readOnly = true})
+            .recordCount();
+    };
+    const size_t errorsBefore = errorRows();
+    preset(1, "journal_form", "А", true);
+    preset(2, "journal_form", "Б", false);
+    defaults& list = listOf("journal_form");
+    // The editor holds the preset that would get the mark, then the one
+    // that would lose it.
+    for (int edited : {2, 1}) {
+        SCOPED_TRACE(edited);
+        standOn(list, edited);
+        press(list, "datalist", Qt::Key_Return);
+        settle();
+        auto* editor = dynamic_cast<defs_new*>(forms().activeForm());
+        ASSERT_NE(editor, nullptr);
+        standOn(list, 2);
+        ui().alerts.clear();
+        f5(list);
+        EXPECT_EQ(ui().alerts,
+                  std::vector<std::string>{"Запись блокирована другим пользователем..."});
+        EXPECT_EQ(defaultIds(), std::vector<int>{1});
+        editor->close();
+        settle();
+    }
+    f5(list);
+    EXPECT_EQ(defaultIds(), std::vector<int>{2}) << "once the editor is closed the mark moves";
+    EXPECT_EQ(errorRows(), errorsBefore) << "no error went to the error handler";
 }
 
 TEST_F(Presets, APresetSavedWhileItsFormIsClosedKeepsItsValues) {

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/settings/font_settings.h"
@@ -73,6 +74,22 @@ TEST_F(Keys, UnreadableFileReadsAsMissing) {
     EXPECT_EQ(GetPrivStr("a", "b", "запас", 4, ini()), "зап");
     EXPECT_EQ(readNumber("a", "b", 42, ini()), 42);
     EXPECT_THROW(WritePrivStr("a", "b", "1", ini()), os::IoError);
+    const std::optional<std::string> told = settingsFileDamage(ini());
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->starts_with("Файл настроек не читается: ")) << *told;
+    EXPECT_NE(told->find(path()), std::string::npos) << "the file is named: " << *told;
+}
+
+TEST_F(Keys, TheDamageToldNamesTheFileAndItsFirstBadLine) {
+    EXPECT_EQ(settingsFileDamage(ini()), std::nullopt) << "no file yet";
+    put("[ProgDefaults]\nUserDefault=Петров\n");
+    EXPECT_EQ(settingsFileDamage(ini()), std::nullopt);
+    put("[ProgDefaults]\nUserDefault=Петров\n\x93\x01\nмусор\n");
+    const std::optional<std::string> told = settingsFileDamage(ini());
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->find("Файл настроек " + path() + " поврежден: не читается строка 3."),
+              std::string::npos)
+        << *told;
 }
 
 TEST_F(Keys, FontSizeMarksItsBarAndIsStored) {

@@ -101,6 +101,38 @@ TEST(IniFileTest, WriteKeepsTheRestOfTheFile) {
     EXPECT_EQ(slurp(path), before);
 }
 
+TEST(IniFileTest, TellsTheFirstLineItCannotRead) {
+    TempDir dir;
+    const std::string path = dir.path() + "/a.ini";
+    IniFile ini(realVfs(), path);
+    EXPECT_EQ(ini.firstUnreadableLine(), std::nullopt) << "a missing file";
+    const std::pair<std::string, std::optional<size_t>> cases[] = {
+        {kSample, std::nullopt},
+        {"[a]\n\tx = 1\t\n", std::nullopt},
+        {"[a]\nx=1\nпросто текст\ny=\xFF\n", 3},
+        {"[a]\nx=\xD0\n", 2},  // a character cut in half
+        {"[a]\nx=\xC0\xAF\n", 2},
+        {"[a]\n\x01\x02=3\n", 2},
+        {"\xA5\x5E\x0B\n[a]\n", 1},
+    };
+    for (const auto& [text, line] : cases) {
+        spit(path, text);
+        EXPECT_EQ(ini.firstUnreadableLine(), line) << text;
+    }
+}
+
+TEST(IniFileTest, AWriteKeepsTheLinesItCannotRead) {
+    TempDir dir;
+    const std::string path = dir.path() + "/a.ini";
+    using namespace std::string_literals;
+    const std::string garbled = "[a]\nx=1\n\xA5\x80\x01 обрывок\n[b]\n\xFF\xFE\x00y\n"s;
+    spit(path, garbled);
+    IniFile ini(realVfs(), path);
+    ini.write("a", "z", "5");
+    ini.write("b", "x", "6");
+    EXPECT_EQ(slurp(path), "[a]\nx=1\n\xA5\x80\x01 обрывок\nz=5\n[b]\n\xFF\xFE\x00y\nx=6\n"s);
+}
+
 TEST(IniFileTest, RefusesWhatTheFormatCannotHold) {
     TempDir dir;
     IniFile ini(realVfs(), dir.path() + "/a.ini");

@@ -262,6 +262,18 @@ TEST_F(FilterForm, TheDefaultSwitchKeepsOnePerTable) {
     EXPECT_EQ(switchSavedDefault(t, "", Value(2)), SavedDefault::Cleared);
     EXPECT_EQ(defaults(), (std::vector<int>{3}));
     EXPECT_EQ(switchSavedDefault(t, "", Value(9)), SavedDefault::NoRow);
+
+    // A row held by an edit form, here or at another workstation.
+    tables::DataSession elsewhere;
+    elsewhere.setSearchPath(app().session().searchPath());
+    tables::Table& held = elsewhere.open("datasort");
+    ASSERT_TRUE(held.seek(Value(1), "id"));
+    ASSERT_TRUE(held.lockRecord(held.recno()));
+    EXPECT_EQ(switchSavedDefault(t, "", Value(1)), SavedDefault::Held);
+    EXPECT_EQ(defaults(), (std::vector<int>{3})) << "nothing changed";
+    held.unlockRecord(held.recno());
+    EXPECT_EQ(switchSavedDefault(t, "", Value(1)), SavedDefault::Made);
+    EXPECT_EQ(defaults(), (std::vector<int>{1, 3}));
 }
 
 TEST_F(FilterForm, ASavedFilterTakesWhatTheFormShows) {
