@@ -1,8 +1,9 @@
 #pragma once
 // RepPrev: the preview window of printed reports, "Предварительный просмотр
-// отчета": a top-level window that can be resized, moved and closed, but has
-// no maximise or minimise button.  What it shows is the caller's: a report
-// viewer, or any widget, set as its content.
+// отчета": a dialog of the window that opens it, within the screen, that
+// can be resized, moved and closed, but has no maximise or minimise button.
+// What it shows is the caller's: a report viewer, or any widget, set as its
+// content.
 
 #include <QDialog>
 #include <memory>

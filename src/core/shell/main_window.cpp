@@ -54,7 +54,11 @@ MainWindow::MainWindow() : area_(new QMdiArea(this)), clock_(new QLabel(this)) {
 void MainWindow::place(std::unique_ptr<OpenableForm> form) {
     OpenableForm* placed = form.release();  // Qt owns it from here
     if (placed->onDesktop()) {
-        placed->setParent(this, placed->windowFlags() | Qt::Window);
+        // A window of its own that belongs to the main window: the window
+        // manager keeps it in front of it (a click on the main window, a
+        // message box that closes) and minimises it with it.  Only a dialog
+        // tells it which window that is.
+        placed->setParent(this, placed->windowFlags() | Qt::Dialog);
         return;
     }
     QMdiSubWindow* frame = area_->addSubWindow(placed);

@@ -2,9 +2,11 @@
 // The program's main window: the forms inside it (a multiple-document area,
 // which also carries the wallpaper and the background colour), the status
 // bar with its clock, and the one menu bar.  It places the forms that the
-// registry makes (FormHost).  A form larger than the area is reached by
-// scrolling; a form that goes while maximised leaves the one behind it
-// maximised.  The window's placement never reaches beyond the screen.
+// registry makes (FormHost); a form that stands on the desktop is a window
+// of its own that the window manager keeps in front of it.  A form larger
+// than the area is reached by scrolling; a form that goes while maximised
+// leaves the one behind it maximised.  The window's placement never reaches
+// beyond the screen.
 //
 // Closing: until the session is registered a request to close the window
 // quits at once; afterwards it is handed to the deferred exit.  While a

@@ -35,10 +35,17 @@ ProgressPresenter& progress() {
 class ModalRun final : public QObject {
 public:
     void run(QWidget& window) {
+        // A dialog of the program, though it keeps every button of a window:
+        // the window manager holds it in front of the program's windows and
+        // gives it the keyboard at once, so that the first key (Esc) is its.
+        window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         window.setWindowModality(Qt::ApplicationModal);
         window.installEventFilter(this);
         window.show();
+        window.raise();
         window.activateWindow();
+        window.setFocus(Qt::ActiveWindowFocusReason);
         loop_.exec();
         window.removeEventFilter(this);
     }

@@ -1,5 +1,6 @@
-// The preview window of reports: its title, and that it can be resized and
-// closed but neither maximised nor minimised.
+// The preview window of reports: its title, that it can be resized and
+// closed but neither maximised nor minimised, and that it opens within the
+// screen.
 
 #include "core/reports/preview_window.h"
 
@@ -7,6 +8,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 
 #include "../../support/qt_app.h"
 
@@ -19,10 +21,14 @@ TEST(PreviewWindowTest, ClosesAndResizesButNeitherMaximisesNorMinimises) {
     EXPECT_EQ(window->objectName(), "repprev");
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Предварительный просмотр отчета"));
     const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_EQ(window->windowType(), Qt::Dialog) << "kept in front of the window it belongs to";
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window->isSizeGripEnabled());
+    const QSize room = window->screen()->availableGeometry().size();
+    EXPECT_LE(window->width() + 16, room.width()) << "within the screen, its edges in reach";
+    EXPECT_LE(window->height() + 48, room.height());
 
     auto* first = new QLabel("первый");
     setPreviewContent(*window, first);

@@ -4,7 +4,7 @@
 # поручения", Ins, the amount, the payer chosen among the own firms, the
 # recipient among all partners, the purpose, Ctrl+Enter; the saved row read
 # back by an independent reader of the table files; F7 shows the order in
-# the report viewer.
+# the report viewer, which the first Esc closes.
 #
 #   order_window_test.sh PROGRAM SETUP SAMPLE DATA_FOLDER [SHOTS_FOLDER]
 #
@@ -93,6 +93,12 @@ PY
 
 xdotool key F7
 until_true 30 shown '^Платежное поручение \.\.\.$' || fail "F7 showed no printed order"
+# The viewer belongs to the program, so the window manager gives it the
+# keyboard at once: the first Esc closes it.
+viewer=$(visible '^Платежное поручение \.\.\.$')
+xprop -id "$viewer" WM_TRANSIENT_FOR | grep -q 'window id' ||
+    fail "the viewer is not a window of the program's own"
+until_true 20 active_is "$viewer" || fail "the viewer did not take the keyboard"
 shot order_printed
 xdotool key Escape
 until_true 20 gone '^Платежное поручение \.\.\.$' || fail "the viewer did not close"

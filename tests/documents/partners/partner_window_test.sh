@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The partner list and card in a real window under a virtual display,
-# driven from the keyboard only: the list opened from the main menu "Данные",
-# a partner added with its requisites, a role and a note, the same name
+# driven from the keyboard: the list opened from the main menu "Данные",
+# the card kept in front of the main window when that is clicked, a partner
+# added with its requisites, a role and a note, the same name
 # refused for a second partner, and the program closed with Ctrl+Q.  The
 # saved row is then read by an independent reader of the table files.
 #
@@ -41,6 +42,24 @@ active_named "$list_title" || fail "the menu does not open the partner list"
 
 xdotool key Insert
 until_true 20 active_named 'Добавить Партнера' || fail "Ins did not open the card"
+# The card belongs to the main window: a click on the main window (on its
+# status bar) leaves the card in front of it.
+card=$(visible '^Добавить Партнера$')
+xprop -id "$card" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$main")\$" ||
+    fail "the card is not kept in front of the main window ($(xprop -id "$card" WM_TRANSIENT_FOR))"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --window "$main" 10 $((HEIGHT - 6)) click 1
+until_true 10 active_is "$main" || fail "the click did not reach the main window"
+in_front() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep '^0x')
+    (($(grep -n "$(printf '0x%x' "$card")\$" <<<"$order" | cut -d: -f1) > \
+        $(grep -n "$(printf '0x%x' "$main")\$" <<<"$order" | cut -d: -f1)))
+}
+until_true 5 in_front || fail "the card went behind the main window"
+shot card_in_front
+xdotool windowactivate --sync "$card"
+until_true 20 active_named 'Добавить Партнера' || fail "the card does not take the keyboard again"
 # From the form of ownership: name, ФИО, passport, licence, issued, address,
 # telephone, fax, contact, position, ИНН, КПП.
 xdotool type --delay 60 'ооо'

@@ -1,6 +1,6 @@
 // An edit form opened from a list inside the main window, and a settings
-// form: each is a window of its own over the main window, in its designed
-// size, and opens again where it was closed.
+// form: each is a window of its own kept in front of the main window, in its
+// designed size, and opens again where it was closed.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,9 @@ protected:
     static void expectOwnWindow(const QWidget& form) {
         EXPECT_TRUE(form.isWindow());
         EXPECT_EQ(qobject_cast<QMdiSubWindow*>(form.parentWidget()), nullptr);
+        // A dialog of the main window: the window manager keeps it in front.
+        EXPECT_EQ(form.windowType(), Qt::Dialog);
+        EXPECT_NE(qobject_cast<core::MainWindow*>(form.parentWidget()), nullptr);
         EXPECT_FALSE(form.isMaximized());
         EXPECT_EQ(form.size(), form.minimumSize()) << "the designed size";
     }
