@@ -47,9 +47,11 @@ post_new::post_new()
                 .access = rights::kPartners,
                 .add = rights::kAddPartner,
                 .edit = rights::kEditPartner}) {
-    // Codes keep the width of what they hold; names and addresses take the rest.
+    // Codes keep the width of what they hold (the last of the row of codes
+    // reaches the edge); names and addresses take the rest.  So the card
+    // fits a screen 1280 pixels wide at a scale of 150 %.
     for (QWidget* code : std::initializer_list<QWidget*>{&kod_, &fsname_, &inn_, &kpp_, &okpo_,
-                                                         &okonx_, &account_, &corr_, &bik_})
+                                                         &account_, &corr_, &bik_})
         code->setSizePolicy(QSizePolicy::Fixed, code->sizePolicy().verticalPolicy());
     kod_.setReadOnly(true);
     kod_.setFocusPolicy(Qt::NoFocus);

@@ -55,10 +55,11 @@ private:
 
     Pages pages_{this};
     framework::Place requisites_{pages_.page(1), *this};
-    framework::NumberBox kod_{requisites_, "kod", {.name = "kod"}};
-    framework::TextBox fsname_{requisites_, "fsname", {.status = "Форма собственности"}};
+    framework::NumberBox kod_{requisites_, "kod", {.name = "kod", .width = 5}};
+    framework::TextBox fsname_{
+        requisites_, "fsname", {.status = "Форма собственности", .width = 10}};
     framework::TextBox name_{
-        requisites_, "name", {.status = "Наименование партнера", .label = "Партнер"}};
+        requisites_, "name", {.status = "Наименование партнера", .label = "Партнер", .width = 40}};
     framework::TextBox fio_{
         requisites_, "fio", {.status = "Фамилия Имя Отчество партнера", .label = "ФИО"}};
     framework::TextBox pasp_dat_{
@@ -75,19 +76,22 @@ private:
         requisites_, "resp", {.status = "Контактное лицо", .label = "Ответств"}};
     framework::TextBox res_dol_{
         requisites_, "res_dol", {.status = "Должность представителя партнера", .label = "Должнос"}};
-    framework::TextBox inn_{requisites_, "inn", {.status = "Код ИНН", .label = "ИНН"}};
-    framework::TextBox kpp_{requisites_, "kpp", {.status = "Код КПП", .label = "КПП"}};
-    framework::TextBox okpo_{requisites_, "okpo", {.status = "Код ОКПО", .label = "ОКПО"}};
-    framework::TextBox okonx_{requisites_, "okonx", {.status = "Код ОКОНХ", .label = "ОКОНХ"}};
+    framework::TextBox inn_{requisites_, "inn", {.status = "Код ИНН", .label = "ИНН", .width = 12}};
+    framework::TextBox kpp_{requisites_, "kpp", {.status = "Код КПП", .label = "КПП", .width = 9}};
+    framework::TextBox okpo_{
+        requisites_, "okpo", {.status = "Код ОКПО", .label = "ОКПО", .width = 10}};
+    framework::TextBox okonx_{
+        requisites_, "okonx", {.status = "Код ОКОНХ", .label = "ОКОНХ", .width = 10}};
     framework::TextBox account_{
-        requisites_, "s_r_sch_21", {.status = "Счет партнера", .label = "Счет"}};
+        requisites_, "s_r_sch_21", {.status = "Счет партнера", .label = "Счет", .width = 20}};
     framework::TextBox corr_{
-        requisites_, "s_r_sch_20", {.status = "Счет банка партнера", .label = "К\\С"}};
+        requisites_, "s_r_sch_20", {.status = "Счет банка партнера", .label = "К\\С", .width = 20}};
     framework::TextBox bank_{
         requisites_, "s_b_pol1", {.status = "Наименование банка", .label = "Банк"}};
     framework::TextBox centre_{
         requisites_, "s_b_pol2", {.status = "Наименование РКЦ", .label = "РКЦ"}};
-    framework::TextBox bik_{requisites_, "s_mfo2", {.status = "Номер БИК", .label = "БИК"}};
+    framework::TextBox bik_{
+        requisites_, "s_mfo2", {.status = "Номер БИК", .label = "БИК", .width = 9}};
     framework::CheckBox firma_{
         requisites_,
         "firma",

@@ -1,6 +1,8 @@
 // prog_set: the program settings form, its two pages and their constants.
 #include "documents/settings/program_settings.h"
 
+#include "framework/controls/base_controls.h"
+#include "framework/layout/same_width.h"
 #include "framework/widgets/page_frame.h"
 
 namespace plat::documents {
@@ -49,7 +51,11 @@ prog_set::prog_set()
     setTag(_check2_, "180");
     setTag(_check4_, "48");
     arrangePage(2, Column{_check3_, _check1_, _red_set_, _check2_, _check4_});
-    arrangePage(1, Column{Row{"Руководитель", _ruk_set_}, Row{"Гл.Бухгалтер", _glb_set_}});
+    // The two labels at one width, so that the boxes after them line up.
+    auto* boss = new framework::_label("Руководитель", &pages.page(1));
+    auto* accountant = new framework::_label("Гл.Бухгалтер", &pages.page(1));
+    framework::sameWidth({boss, accountant});
+    arrangePage(1, Column{Row{boss, _ruk_set_}, Row{accountant, _glb_set_}});
     start_control = &_ruk_set_;
 }
 

@@ -167,12 +167,8 @@ TEST_F(PartnerTest, TwoPagesReachedByAltDigits) {
 }
 
 TEST_F(PartnerTest, EveryRequisiteStandsRightOfItsLabel) {
-    postavn& form = list();
-    fwtest::press(form, "datalist", Qt::Key_Return);
-    post_new* partner = card();
+    post_new* partner = shownCard();
     ASSERT_NE(partner, nullptr);
-    partner->show();
-    fwtest::settle();
     const std::pair<const char*, const char*> labelled[] = {
         {"id", "kod"},           {"Партнер", "name"},     {"ФИО", "fio"},
         {"Паспорт", "pasp_dat"}, {"Лицензия", "licen_n"}, {"Выдана", "licen_v"},
@@ -199,6 +195,26 @@ TEST_F(PartnerTest, EveryRequisiteStandsRightOfItsLabel) {
         }
         ASSERT_NE(nearest, nullptr) << field;
         EXPECT_EQ(nearest->text().toStdString(), text) << field;
+    }
+}
+
+TEST_F(PartnerTest, TheCardFitsAScreenOf1280By720AtAScaleOf150AndShowsItsCodesWhole) {
+    post_new* partner = shownCard();
+    ASSERT_NE(partner, nullptr);
+    // 1280 by 720 at 150 % leave 853 by 480 logical pixels, less the
+    // window manager's title bar and borders.
+    EXPECT_LE(partner->minimumWidth(), 1280 * 2 / 3 - 16);
+    EXPECT_LE(partner->minimumHeight(), 720 * 2 / 3 - 48);
+    // Every code shows all the characters its field holds.
+    const std::pair<const char*, int> codes[] = {
+        {"kod", 5},    {"fsname", 10},     {"inn", 12},        {"kpp", 9},    {"okpo", 10},
+        {"okonx", 10}, {"s_r_sch_21", 20}, {"s_r_sch_20", 20}, {"s_mfo2", 9},
+    };
+    for (const auto& [field, characters] : codes) {
+        auto* box = qobject_cast<QLineEdit*>(fwtest::named(*partner, field));
+        ASSERT_NE(box, nullptr) << field;
+        const int text = box->fontMetrics().horizontalAdvance(QString(characters, QChar('0')));
+        EXPECT_GE(box->width() - 8, text) << field;
     }
 }
 

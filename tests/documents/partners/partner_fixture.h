@@ -66,6 +66,16 @@ protected:
         return *form;
     }
     post_new* card() { return findForm<post_new>(); }
+    /// Enter on the list's first row opens its card, shown and laid out.
+    post_new* shownCard() {
+        fwtest::press(list(), "datalist", Qt::Key_Return);
+        post_new* partner = card();
+        if (partner) {
+            partner->show();
+            fwtest::settle();
+        }
+        return partner;
+    }
     /// A menu key of the list: pressed, then run by the form's timer.
     void menuKey(framework::myform& form, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
         fwtest::press(form, "datalist", key, mods);

@@ -53,6 +53,17 @@ TEST_F(ProgramSettings, OpeningMakesTheMissingConstantsEmpty) {
     EXPECT_TRUE(ui().alerts.empty());
 }
 
+TEST_F(ProgramSettings, TheTwoNamesStandInOneColumn) {
+    prog_set& settings = form();
+    settings.show();
+    settle();
+    QWidget* boss = fwtest::named(settings, "_ruk_set");
+    QWidget* accountant = fwtest::named(settings, "_glb_set");
+    ASSERT_TRUE(boss && accountant);
+    EXPECT_EQ(boss->mapTo(&settings, QPoint()).x(), accountant->mapTo(&settings, QPoint()).x());
+    EXPECT_EQ(boss->width(), accountant->width());
+}
+
 TEST_F(ProgramSettings, CtrlEnterStoresTrimmedNamesAndTheSwitches) {
     prog_set& settings = form();
     QPointer<prog_set> guard = &settings;
