@@ -4,6 +4,7 @@
 #include <QMimeData>
 
 #include "core/ui/interaction.h"
+#include "framework/controls/text_box.h"
 
 namespace plat::framework {
 
@@ -21,6 +22,10 @@ bool _edit::takes(const QString& inserted) const {
 }
 
 void _edit::keyPressEvent(QKeyEvent* event) {
+    if (unclaimedAltKey(*event)) {
+        event->ignore();
+        return;
+    }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed[0].isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -3,6 +3,7 @@
 // long character field.  A right click goes up to the form.  A character
 // that Windows-1251 lacks is refused where it is typed or pasted, and so is
 // any text beyond the width of a character field; the status bar says why.
+// An Alt key that nothing took types nothing (text_box.h).
 
 #include <QPlainTextEdit>
 

@@ -42,7 +42,17 @@ void _textb::setCheck(Check check) {
     setValidator(check ? new CheckValidator(*this, std::move(check)) : nullptr);
 }
 
+bool unclaimedAltKey(const QKeyEvent& event) {
+    const QString typed = event.text();
+    return (event.modifiers() & Qt::AltModifier) && !(event.modifiers() & Qt::ControlModifier) &&
+           !typed.isEmpty() && typed[0].isPrint();
+}
+
 void _textb::keyPressEvent(QKeyEvent* event) {
+    if (unclaimedAltKey(*event)) {
+        event->ignore();
+        return;
+    }
     if (numeric_ && event->text() == QStringLiteral(",") &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, event->modifiers(), QStringLiteral("."));

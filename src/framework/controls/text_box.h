@@ -7,7 +7,8 @@
 // the comma key enters the decimal point; in a text box a comma stays a
 // comma.  A box may be given a check of what it can hold: a keystroke or a
 // paste that the check refuses is not taken, and the reason goes to the
-// status bar.
+// status bar.  An Alt key that no menu or command took types nothing: the
+// letter of an Alt hot key that does not exist never lands in the text.
 
 #include <QLineEdit>
 #include <functional>
@@ -16,7 +17,13 @@
 #include "framework/controls/field_rules.h"
 #include "framework/controls/right_click.h"
 
+class QKeyEvent;
+
 namespace plat::framework {
+
+/// True for a letter typed with Alt (and not with Ctrl, as AltGr is): a hot
+/// key that nothing took, which a text box leaves to its parents.
+bool unclaimedAltKey(const QKeyEvent& event);
 
 /// _textb: the base text box.
 class _textb : public QLineEdit {

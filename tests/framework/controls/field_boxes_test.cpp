@@ -202,6 +202,30 @@ TEST_F(FieldBoxes, AMemoRefusesForeignCharactersTypedOrPasted) {
     EXPECT_EQ(record.boundValue("note"), Value("да"));
 }
 
+TEST_F(FieldBoxes, AnAltKeyThatNothingTookTypesNothing) {
+    MemoBox note{place, "note"};
+    record.show();
+    name.clear();
+    // As X delivers them: the letter's text comes with the modifiers.
+    auto click = [](QWidget& box, Qt::Key key, const char* text, Qt::KeyboardModifiers mods) {
+        QTest::sendKeyEvent(QTest::Click, &box, key, QString::fromUtf8(text), mods);
+    };
+    const QString number = summa.text();
+    ui.statusText.clear();
+    for (QWidget* box : {static_cast<QWidget*>(&name), static_cast<QWidget*>(&summa),
+                         static_cast<QWidget*>(&note)}) {
+        click(*box, Qt::Key_W, "w", Qt::AltModifier);
+        click(*box, Qt::Key_X, "Ч", Qt::AltModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(name.text(), "");
+    EXPECT_EQ(summa.text(), number);
+    EXPECT_EQ(note.toPlainText(), "");
+    EXPECT_EQ(ui.statusText, "") << "no refusal for a key that typed nothing";
+    // AltGr comes as Ctrl+Alt on some systems: its letter is typed.
+    click(name, Qt::Key_E, "e", Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(name.text(), "e");
+}
+
 TEST_F(FieldBoxes, CheckBoxesAndListsWriteAtOnce) {
     CheckBox flag{place, "flag", "Отметка"};
     ComboBox kind{place, "kind", {"один", "два", "три"}};
