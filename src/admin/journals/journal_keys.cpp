@@ -11,12 +11,7 @@ void addJournalKeys(framework::dogr& registry) {
     excel.ibutton = true;
     registry.setstdkey(StdKey::Close);
     registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::Sort);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::NextFind);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::SaveColumn);
-    registry.setstdkey(StdKey::DefColumn);
+    registry.setcolumnkeys();
 }
 
 }  // namespace plat::admin::journals

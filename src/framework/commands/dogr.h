@@ -82,6 +82,9 @@ public:
     /// By name ("New", "Copy", ...); nullptr, after a message with the name,
     /// for a name outside the table (compared exactly, case included).
     KeyData* setstdkey(const std::string& name, bool document = false);
+    /// The tail of a list's commands: sort, a separator, next find, a
+    /// separator, and saving and restoring the columns.
+    void setcolumnkeys(bool document = false);
     /// Builds both menus, the hot keys and, once, the buttons.
     void showkey();
     /// Empties the registry (unless keepRecords) and resets the buttons and

@@ -92,6 +92,15 @@ KeyData& dogr::setstdkey(StdKey id, bool document) {
     return setkey(item);
 }
 
+void dogr::setcolumnkeys(bool document) {
+    setstdkey(StdKey::Sort, document);
+    setkey({.pad = "-"});
+    setstdkey(StdKey::NextFind, document);
+    setkey({.pad = "-"});
+    setstdkey(StdKey::SaveColumn, document);
+    setstdkey(StdKey::DefColumn, document);
+}
+
 KeyData* dogr::setstdkey(const std::string& name, bool document) {
     for (const Standard& entry : kStandards)
         if (name == entry.name) return &setstdkey(entry.id, document);

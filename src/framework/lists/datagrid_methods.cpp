@@ -106,12 +106,7 @@ void datagrid::commands(dogr& registry) {
     for (StdKey key : {StdKey::Print, StdKey::Excel, StdKey::Close})
         registry.setstdkey(key, documents);
     registry.setkey({.pad = "-", .keyInfo = "30"});
-    registry.setstdkey(StdKey::Sort, documents);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::NextFind, documents);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::SaveColumn, documents);
-    registry.setstdkey(StdKey::DefColumn, documents);
+    registry.setcolumnkeys(documents);
 }
 
 }  // namespace plat::framework

@@ -120,12 +120,7 @@ void tree_grid::commands(dogr& registry) {
     excel.ibname = "Печать";
     registry.setstdkey(StdKey::Close);
     registry.setkey({.pad = "-", .keyInfo = "30"});
-    registry.setstdkey(StdKey::Sort);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::NextFind);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::SaveColumn);
-    registry.setstdkey(StdKey::DefColumn);
+    registry.setcolumnkeys();
     registry.setkey({.pad = "-"});
     registry.setkey({.pad = "Скрыть \\ показать дерево",
                      .key = "F8",

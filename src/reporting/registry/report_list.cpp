@@ -124,12 +124,7 @@ void reports::commands(framework::dogr& registry) {
     excel.ikommand = framework::Command("print_report()", [this] { print_report(); });
     registry.setstdkey(StdKey::Close);
     registry.setkey({.pad = "-", .keyInfo = "30"});
-    registry.setstdkey(StdKey::Sort);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::NextFind);
-    registry.setkey({.pad = "-"});
-    registry.setstdkey(StdKey::SaveColumn);
-    registry.setstdkey(StdKey::DefColumn);
+    registry.setcolumnkeys();
 }
 
 Value reports::currentId() {
